@@ -23,7 +23,6 @@ import unittest
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
 COMMAND = []
 EOL = b"\n"
-TEXT_MODE = False          # Windows text mode: a Ctrl-Z byte ends the input
 WHITESPACE = b" \t\n\v\f\r"
 
 
@@ -40,8 +39,6 @@ def day_number(data):
     """What a default formatted read of an int takes from data: blanks
     skipped, an optional sign and decimal digits, clamped to the int range;
     0 where no number can be read."""
-    if TEXT_MODE:
-        data = data.split(b"\x1a", 1)[0]
     m = re.match(rb"[+-]?[0-9]+", data.lstrip(WHITESPACE))
     return max(INT_MIN, min(INT_MAX, int(m.group()))) if m else 0
 
@@ -237,12 +234,11 @@ def main():
     parser = argparse.ArgumentParser(usage=__doc__)
     parser.add_argument("--eol", choices=["lf", "crlf"], default="lf")
     options, rest = parser.parse_known_args(argv[:split])
-    global COMMAND, EOL, TEXT_MODE
+    global COMMAND, EOL
     COMMAND = argv[split + 1:]
     if not COMMAND:
         sys.exit(__doc__)
-    TEXT_MODE = options.eol == "crlf"
-    EOL = b"\r\n" if TEXT_MODE else b"\n"
+    EOL = b"\r\n" if options.eol == "crlf" else b"\n"
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

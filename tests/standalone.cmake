@@ -1,0 +1,26 @@
+# Checks that the Windows program runs on its own: a PE32 console program for
+# Intel 80386 that imports no DLL beyond those Windows itself has.
+#
+#   cmake -DOBJDUMP=... -DPROGRAM=daydate.exe -P standalone.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
+endif()
+if(NOT dump MATCHES "file format pei-i386")
+  message(FATAL_ERROR "${PROGRAM} is not a PE32 program for Intel 80386")
+endif()
+if(NOT dump MATCHES "Subsystem[ \t]+0*3[ \t]+\\(Windows CUI\\)")
+  message(FATAL_ERROR "${PROGRAM} is not a console program")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" lines "${dump}")
+set(imports)
+foreach(line ${lines})
+  string(REPLACE "DLL Name: " "" dll "${line}")
+  list(APPEND imports ${dll})
+  string(TOLOWER "${dll}" dll)
+  if(NOT dll MATCHES "^(kernel32|msvcrt|advapi32|user32|ntdll)\\.dll$")
+    message(FATAL_ERROR "${PROGRAM} needs ${dll}, which Windows does not have")
+  endif()
+endforeach()
+list(JOIN imports ", " imports)
+message(STATUS "${PROGRAM} imports only ${imports}")
