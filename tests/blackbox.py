@@ -15,6 +15,7 @@ import datetime
 import os
 import random
 import re
+import stat
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,8 @@ INT_MIN, INT_MAX = -2**31, 2**31 - 1
 COMMAND = []
 EOL = b"\n"
 WHITESPACE = b" \t\n\v\f\r"
+# closing a descriptor in the child between fork and exec
+POSIX_CHILD = (os.name == "posix", "needs preexec_fn, which only POSIX systems have")
 
 
 def line(day, month):
@@ -41,6 +44,13 @@ def day_number(data):
     0 where no number can be read."""
     m = re.match(rb"[+-]?[0-9]+", data.lstrip(WHITESPACE))
     return max(INT_MIN, min(INT_MAX, int(m.group()))) if m else 0
+
+
+def char_device(path):
+    try:
+        return stat.S_ISCHR(os.stat(path).st_mode)
+    except OSError:
+        return False
 
 
 def run(data=b"", args=(), env=None, **streams):
@@ -137,12 +147,16 @@ class FailedRead(Case):
             with self.subTest(data=data):
                 self.assertLine(data, line(22, 1))
 
+    @unittest.skipUnless(*POSIX_CHILD)
     def test_closed_standard_input(self):
         self.assertLine(b"", line(22, 1), stdin=None, preexec_fn=lambda: os.close(0))
 
     def test_unreadable_standard_input(self):
         with tempfile.TemporaryDirectory() as folder:
-            fd = os.open(folder, os.O_RDONLY)
+            try:
+                fd = os.open(folder, os.O_RDONLY)
+            except OSError as e:
+                self.skipTest("this system cannot open a folder as standard input: %s" % e)
             try:
                 self.assertLine(b"", line(22, 1), stdin=fd)
             finally:
@@ -188,10 +202,12 @@ class Output(Case):
         self.assertRegex(err, rb"\Adaydate: cannot write standard output[^\r\n]*" +
                          re.escape(EOL) + rb"\Z")
 
+    @unittest.skipUnless(char_device("/dev/full"), "needs /dev/full, a device that is always full")
     def test_full_device(self):
         with open("/dev/full", "wb") as full:
             self.assertWriteFailure(stdout=full)
 
+    @unittest.skipUnless(*POSIX_CHILD)
     def test_closed_standard_output(self):
         self.assertWriteFailure(stdout=None, preexec_fn=lambda: os.close(1))
 
