@@ -1,0 +1,52 @@
+# Run by cpack on the packages it has made (CPACK_POST_BUILD_SCRIPTS).
+#
+# cpack gives the members of a Debian package (debian-binary, control.tar.gz,
+# data.tar.gz) the modes of the files it wrote them from, and so the umask of
+# whoever builds. This writes each .deb again with the members' modes set to
+# 0644, as dpkg-deb makes them, and every other byte as it was.
+foreach(deb ${CPACK_PACKAGE_FILES})
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(work "${deb}.members")
+  file(REMOVE_RECURSE "${work}")
+  file(ARCHIVE_EXTRACT INPUT "${deb}" DESTINATION "${work}")
+  file(WRITE "${work}/magic" "!<arch>\n")
+  file(WRITE "${work}/pad" "\n")
+  set(parts "${work}/magic")
+  file(SIZE "${deb}" size)
+  set(offset 8)
+  set(n 0)
+  while(offset LESS size)
+    # a header of 60 characters: name 16, mtime 12, uid 6, gid 6, mode 8,
+    # size 10, then a back quote and a line end
+    file(READ "${deb}" header OFFSET ${offset} LIMIT 60)
+    string(SUBSTRING "${header}" 0 16 name)
+    string(SUBSTRING "${header}" 48 10 length)
+    string(STRIP "${name}" name)
+    string(STRIP "${length}" length)
+    string(REGEX REPLACE "/$" "" name "${name}")
+    string(SUBSTRING "${header}" 0 40 before)
+    string(SUBSTRING "${header}" 48 12 after)
+    string(LENGTH "${header}" header_length)
+    if(NOT header_length EQUAL 60 OR NOT after MATCHES "`\n$" OR NOT EXISTS "${work}/${name}")
+      message(FATAL_ERROR "${deb}: cannot read the member header at ${offset}")
+    endif()
+    math(EXPR n "${n} + 1")
+    file(WRITE "${work}/header${n}" "${before}100644  ${after}")
+    list(APPEND parts "${work}/header${n}" "${work}/${name}")
+    math(EXPR odd "${length} % 2")
+    if(odd)
+      list(APPEND parts "${work}/pad")
+    endif()
+    math(EXPR offset "${offset} + 60 + ${length} + ${odd}")
+  endwhile()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E cat ${parts} OUTPUT_FILE "${deb}.new"
+                  RESULT_VARIABLE failed)
+  file(SIZE "${deb}.new" new_size)
+  if(failed OR NOT new_size EQUAL size)
+    message(FATAL_ERROR "${deb}: could not write it again")
+  endif()
+  file(RENAME "${deb}.new" "${deb}")
+  file(REMOVE_RECURSE "${work}")
+endforeach()
