@@ -32,13 +32,15 @@ else()
   # and the licence under the names that its policy gives them.
   find_program(GZIP_PROGRAM gzip)
   if(GZIP_PROGRAM)
+    set(compressed)
     foreach(text daydate.1 CHANGELOG)
       add_custom_command(OUTPUT ${text}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${text} ${text}
         COMMAND ${GZIP_PROGRAM} -9nf ${text}
         DEPENDS ${PROJECT_SOURCE_DIR}/${text} VERBATIM)
+      list(APPEND compressed ${text}.gz)
     endforeach()
-    add_custom_target(compressed ALL DEPENDS daydate.1.gz CHANGELOG.gz)
+    add_custom_target(compressed ALL DEPENDS ${compressed})
     install(FILES ${PROJECT_BINARY_DIR}/daydate.1.gz
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
     install(FILES ${PROJECT_BINARY_DIR}/CHANGELOG.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
