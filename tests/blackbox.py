@@ -3,10 +3,13 @@
 output, nothing on standard error, and the exit status.
 
     blackbox.py [--eol lf|crlf] [unittest arguments] -- COMMAND...
+    blackbox.py --list
 
 COMMAND runs the program: its path, with a launcher such as an emulator in
 front of it when there is one.  --eol is the line end the build writes: crlf
-for a Windows build, whose standard streams are in text mode.
+for a Windows build, whose standard streams are in text mode.  --list prints
+the groups of cases, one a line; a group's name, given as a unittest
+argument, runs that group alone.
 """
 
 import argparse
@@ -242,8 +245,19 @@ class LongInput(Case):
         self.assertLess(after - before, 4096, (before, after))
 
 
+def groups():
+    """The groups of cases: every test case class that holds a test."""
+    loader = unittest.TestLoader()
+    return [name for name, value in globals().items()
+            if isinstance(value, type) and issubclass(value, unittest.TestCase)
+            and loader.getTestCaseNames(value)]
+
+
 def main():
     argv = sys.argv[1:]
+    if argv == ["--list"]:
+        print("\n".join(groups()))
+        return
     if "--" not in argv:
         sys.exit(__doc__)
     split = argv.index("--")
