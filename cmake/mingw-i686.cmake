@@ -1,5 +1,5 @@
 # Cross-compiles daydate as a 32-bit Windows console program with the
-# MinGW-w64 i686 compiler, and runs its tests under Wine.
+# MinGW-w64 i686 compiler, and runs its tests under Wine where it is installed.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
@@ -12,7 +12,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
+# Building needs MinGW-w64 alone; the suite runs the program under Wine,
+# where it is installed.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(WINE_PROGRAM wine REQUIRED)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+  find_program(WINE_PROGRAM wine)
+  if(WINE_PROGRAM)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+  endif()
 endif()

@@ -8,16 +8,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 if(WIN32)
-  # Windows users find the program at the top, with texts that Notepad reads.
+  # Windows users find the program at the top, with texts in CR LF that
+  # Notepad reads: a guide for Windows users, the licence and the changelog.
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
-  foreach(text README.md LICENSE)
+  foreach(text windows/README.txt LICENSE CHANGELOG)
     file(READ ${text} content)
     string(REPLACE "\n" "\r\n" content "${content}")
     get_filename_component(name ${text} NAME_WE)
     file(WRITE ${PROJECT_BINARY_DIR}/${name}.txt "${content}")
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION . COMPONENT program)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text})
   endforeach()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md LICENSE)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
@@ -58,6 +59,12 @@ else()
 
   set(CPACK_GENERATOR TGZ)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    find_program(RPMBUILD_PROGRAM rpmbuild)
+    if(RPMBUILD_PROGRAM)
+      list(PREPEND CPACK_GENERATOR RPM)
+    else()
+      message(STATUS "daydate: no .rpm among the packages: rpmbuild (Debian's rpm) is missing")
+    endif()
     list(PREPEND CPACK_GENERATOR DEB)
   endif()
   string(TOLOWER ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
@@ -73,13 +80,40 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[
+  set(description [[
 daydate reads one day number from standard input and writes one line to
 standard output: the date that lies that many days after 22 January 2006, as
 day, month and year (10 gives 1.02.2006). Day numbers -21 to 37 give the
 dates from 1 January to 28 February 2006.
-.
+
 It is started once per query and reads no arguments, environment or files.]])
+  # Debian marks a blank line of the description with a full stop
+  string(REPLACE "\n\n" "\n.\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
+
+  # The .rpm holds what the tarball holds, the program as CPack stripped it
+  # for the .deb, and owns no folder but its own.
+  string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
+  string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  # an RPM summary starts with a capital
+  set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${description}")
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+      /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1)
+  # no second strip, no debug package or its links; the build time is SOURCE_DATE_EPOCH,
+  # no file is newer, and the build host is the same for every build
+  string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+    "%define packager ${DAYDATE_MAINTAINER}"
+    "%define __os_install_post %{nil}"
+    "%define debug_package %{nil}"
+    "%define _build_id_links none"
+    "%define use_source_date_epoch_as_buildtime 1"
+    "%define clamp_mtime_to_source_date_epoch 1"
+    "%define _buildhost reproducible")
+
   if(NOT static)
     # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
     find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
@@ -93,6 +127,7 @@ endif()
 
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_PACKAGE_VENDOR "The daydate authors")
 set(CPACK_VERBATIM_VARIABLES ON)
 
 # The time that the packages record.
@@ -122,5 +157,6 @@ endif()
 
 set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-generator.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-rpm-times.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-deb-modes.cmake)
 include(CPack)

@@ -1,9 +1,10 @@
 # Checks that the Windows program runs on its own: a PE32 console program for
-# Intel 80386 that imports no DLL beyond those Windows itself has, and that
-# carries a version resource with the project's version.
+# Intel 80386 that imports no DLL beyond those Windows itself has, that
+# carries a version resource with the project's version, and an application
+# manifest that asks to run as whoever starts it.
 #
-#   cmake -DOBJDUMP=... -DPROGRAM=daydate.exe -DVERSION=1.2.3 -DDESCRIPTION=... \
-#         -P standalone.cmake
+#   cmake -DOBJDUMP=... -DPYTHON=python3 -DPROGRAM=daydate.exe -DVERSION=1.2.3 \
+#         -DDESCRIPTION=... -P standalone.cmake
 execute_process(COMMAND ${OBJDUMP} -p -h ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
@@ -29,11 +30,12 @@ message(STATUS "${PROGRAM} imports only ${imports}")
 
 # The version resource: the fixed part, then the strings, each a UTF-16 name
 # and value that Explorer shows in the program's properties.
-if(NOT dump MATCHES "\n +[0-9]+ \\.rsrc +([0-9a-f]+) +[0-9a-f]+ +[0-9a-f]+ +([0-9a-f]+)")
+if(NOT dump MATCHES "\n +[0-9]+ \\.rsrc +([0-9a-f]+) +([0-9a-f]+) +[0-9a-f]+ +([0-9a-f]+)")
   message(FATAL_ERROR "${PROGRAM} has no resource section")
 endif()
 math(EXPR size "0x${CMAKE_MATCH_1}")
-math(EXPR offset "0x${CMAKE_MATCH_2}")
+set(address ${CMAKE_MATCH_2})
+math(EXPR offset "0x${CMAKE_MATCH_3}")
 file(READ ${PROGRAM} resources OFFSET ${offset} LIMIT ${size} HEX)
 
 function(hex32 out value)
@@ -72,3 +74,38 @@ foreach(entry "FileDescription=daydate: ${DESCRIPTION}" "ProductName=daydate"
   endif()
 endforeach()
 message(STATUS "${PROGRAM} gives its version as ${VERSION}")
+
+# The manifest: resource type 24 (RT_MANIFEST), name 1, the one that Windows
+# reads when it starts the program; its data, found by its address relative
+# to the image, must be XML that asks for asInvoker.
+if(NOT dump MATCHES "\nImageBase[ \t]+([0-9a-f]+)")
+  message(FATAL_ERROR "${OBJDUMP} gives no image base for ${PROGRAM}")
+endif()
+math(EXPR section_rva "0x${address} - 0x${CMAKE_MATCH_1}")
+set(entry "[^\n]*\n")
+if(NOT dump MATCHES "Entry: ID: 0x000018,${entry}${entry}[0-9a-f]+ +Entry: ID: 0x000001,${entry}${entry}${entry}[0-9a-f]+ +Leaf: Addr: 0x([0-9a-f]+), Size: 0x([0-9a-f]+)")
+  message(FATAL_ERROR "${PROGRAM} has no application manifest (RT_MANIFEST 1)")
+endif()
+math(EXPR manifest_offset "${offset} + 0x${CMAKE_MATCH_1} - ${section_rva}")
+math(EXPR manifest_size "0x${CMAKE_MATCH_2}")
+file(READ ${PROGRAM} manifest OFFSET ${manifest_offset} LIMIT ${manifest_size})
+string(RANDOM LENGTH 8 tag)
+set(copy ${CMAKE_CURRENT_BINARY_DIR}/daydate-manifest-${tag}.xml)
+file(WRITE ${copy} "${manifest}")
+execute_process(COMMAND ${PYTHON} -c [[
+import sys, xml.etree.ElementTree as tree
+asm = "{urn:schemas-microsoft-com:asm.v2}"
+try:
+    manifest = tree.parse(sys.argv[1])
+except tree.ParseError as e:
+    sys.exit("the manifest is not well-formed XML: %s" % e)
+level = manifest.find(
+    ".//%strustInfo/%ssecurity/%srequestedPrivileges/%srequestedExecutionLevel" % ((asm,) * 4))
+if level is None or level.attrib != {"level": "asInvoker", "uiAccess": "false"}:
+    sys.exit("the manifest does not ask for asInvoker without uiAccess")
+]] ${copy} RESULT_VARIABLE failed ERROR_VARIABLE why)
+file(REMOVE ${copy})
+if(failed)
+  message(FATAL_ERROR "${PROGRAM}: ${why}")
+endif()
+message(STATUS "${PROGRAM} carries a manifest that asks to run as invoked")
