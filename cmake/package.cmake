@@ -1,15 +1,75 @@
-# Installation and packages: a Debian package and a tarball on Linux, a .zip
-# on Windows. Every build of a commit gives the same bytes: time stamps come
-# from SOURCE_DATE_EPOCH, or else from the time of the checkout's last commit.
+# Installation and packages: a Debian package, an .rpm and a tarball on Linux,
+# a .zip on Windows, each with the notices of the code of others linked into
+# the program, and the source tarball. Every build of a commit gives the same
+# bytes: the packages record the time that cmake/source-date.cmake finds when
+# cpack packs.
 
 # Directories that the install makes get these modes whatever the umask
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
+find_package(Git QUIET)
+include(cmake/source-date.cmake)
+
+set(DAYDATE_MAINTAINER "The daydate authors <daydate@daydate.invalid>" CACHE STRING
+    "Who publishes the packages: the .deb's Maintainer, the .rpm's Packager")
+
+# The code of others in the program, found from the link map after each link
+# (cmake/notices.cmake): the notices, the Debian copyright file, Built-Using
+# and the record of the toolchain.
+include(CheckLinkerFlag)
+set(map ${PROJECT_BINARY_DIR}/daydate.map)
+check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
+if(DAYDATE_LINKER_MAP)
+  target_link_options(daydate PRIVATE "LINKER:-Map=${map}")
+  if(WIN32)
+    set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+    set(architecture win32)
+  else()
+    set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES ${PROJECT_BINARY_DIR}/copyright)
+    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT architecture)
+      string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} architecture)
+    endif()
+  endif()
+  find_program(GZIP_PROGRAM gzip)
+  find_program(DPKG_DEB_PROGRAM dpkg-deb)
+  find_program(RPMBUILD_PROGRAM rpmbuild)
+  # the tools that build and pack the program, for the record of the toolchain
+  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_LINKER} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND})
+  if(WIN32)
+    list(APPEND tools ${CMAKE_RC_COMPILER})
+  else()
+    list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
+  endif()
+  list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
+  set(licence_texts LGPL-2.1 ZPL-2.1 Lucent David-Gay)
+  list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
+  add_custom_command(OUTPUT ${notices} built-using buildinfo
+    COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32}
+            -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
+            "-DCONTACT=${DAYDATE_MAINTAINER}" -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+            -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
+            "-DTOOLS=${tools}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
+    DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${PROJECT_SOURCE_DIR}/LICENSE
+            ${licence_texts}
+    VERBATIM)
+  add_custom_target(notices ALL DEPENDS ${notices})
+  set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
+  set(CPACK_DAYDATE_BUILDINFO_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.buildinfo)
+else()
+  set(notices)
+  message(STATUS "daydate: the packages name no code of others: this linker writes no link map")
+endif()
+
 if(WIN32)
   # Windows users find the program at the top, with texts in CR LF that
-  # Notepad reads: a guide for Windows users, the licence and the changelog.
+  # Notepad reads: a guide for Windows users, the licence, the changelog and
+  # the notices.
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
   foreach(text windows/README.txt LICENSE CHANGELOG)
     file(READ ${text} content)
@@ -19,6 +79,9 @@ if(WIN32)
     install(FILES ${PROJECT_BINARY_DIR}/${name}.txt DESTINATION . COMPONENT program)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text})
   endforeach()
+  if(notices)
+    install(FILES ${notices} DESTINATION . COMPONENT program)
+  endif()
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
@@ -27,11 +90,17 @@ else()
   install(TARGETS daydate COMPONENT program)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
   install(FILES LICENSE CHANGELOG DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT texts)
+  if(notices)
+    install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES
+            DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT texts)
+    # Debian's package keeps the notices in its copyright file
+    install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            COMPONENT debian EXCLUDE_FROM_ALL)
+  endif()
 
   # The manual page and the changelog are compressed with gzip -9n, which
   # records neither a name nor a time. Debian's package holds the changelog
-  # and the licence under the names that its policy gives them.
-  find_program(GZIP_PROGRAM gzip)
+  # under the name that its policy gives it.
   if(GZIP_PROGRAM)
     set(compressed)
     foreach(text daydate.1 CHANGELOG)
@@ -49,37 +118,46 @@ else()
   else()
     install(FILES daydate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
   endif()
-  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright
-          COMPONENT debian EXCLUDE_FROM_ALL)
   if(static)
     install(FILES cmake/lintian-overrides RENAME ${PROJECT_NAME}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
             COMPONENT debian EXCLUDE_FROM_ALL)
   endif()
 
+  string(TOLOWER ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
+         CPACK_PACKAGE_FILE_NAME)
+  # the tarball and the .rpm hold what cmake --install puts in place, the
+  # Debian package its own
+  set(CPACK_DAYDATE_COMPONENTS program texts)
+  set(CPACK_DAYDATE_DEB_COMPONENTS program debian)
+  set(CPACK_STRIP_FILES ON)
+
   set(CPACK_GENERATOR TGZ)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    find_program(RPMBUILD_PROGRAM rpmbuild)
     if(RPMBUILD_PROGRAM)
       list(PREPEND CPACK_GENERATOR RPM)
     else()
       message(STATUS "daydate: no .rpm among the packages: rpmbuild (Debian's rpm) is missing")
     endif()
-    list(PREPEND CPACK_GENERATOR DEB)
+    # The .deb, made by dpkg-deb from the staged install (cmake/cpack-external.cmake)
+    if(DPKG_DEB_PROGRAM)
+      set(CPACK_DAYDATE_DEB ON)
+      set(CPACK_DAYDATE_DPKG_DEB ${DPKG_DEB_PROGRAM})
+      set(CPACK_DAYDATE_DEB_ARCHITECTURE ${architecture})
+      if(NOT static)
+        # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
+        find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
+        if(DPKG_SHLIBDEPS_PROGRAM)
+          set(CPACK_DAYDATE_DPKG_SHLIBDEPS ${DPKG_SHLIBDEPS_PROGRAM})
+        else()
+          message(STATUS "daydate: the Debian package names no dependencies: dpkg-shlibdeps is missing")
+        endif()
+      endif()
+    else()
+      message(STATUS "daydate: no .deb among the packages: dpkg-deb is missing")
+    endif()
   endif()
-  string(TOLOWER ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
-         CPACK_PACKAGE_FILE_NAME)
-  # the tarball holds what cmake --install puts in place, the package its own
-  set(CPACK_DAYDATE_COMPONENTS program texts)
-  set(CPACK_DAYDATE_DEB_COMPONENTS program debian)
-  set(CPACK_STRIP_FILES ON)
 
-  set(DAYDATE_MAINTAINER "The daydate authors <daydate@daydate.invalid>" CACHE STRING
-      "The Maintainer field of the Debian package: whoever publishes it")
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DAYDATE_MAINTAINER})
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(description [[
 daydate reads one day number from standard input and writes one line to
 standard output: the date that lies that many days after 22 January 2006, as
@@ -87,8 +165,8 @@ day, month and year (10 gives 1.02.2006). Day numbers -21 to 37 give the
 dates from 1 January to 28 February 2006.
 
 It is started once per query and reads no arguments, environment or files.]])
-  # Debian marks a blank line of the description with a full stop
-  string(REPLACE "\n\n" "\n.\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
+  set(CPACK_DAYDATE_DESCRIPTION "${description}")
+  set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_MAINTAINER}")
 
   # The .rpm holds what the tarball holds, the program as CPack stripped it
   # for the .deb, and owns no folder but its own.
@@ -113,50 +191,47 @@ It is started once per query and reads no arguments, environment or files.]])
     "%define use_source_date_epoch_as_buildtime 1"
     "%define clamp_mtime_to_source_date_epoch 1"
     "%define _buildhost reproducible")
+endif()
 
-  if(NOT static)
-    # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
-    find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
-    if(DPKG_SHLIBDEPS_PROGRAM)
-      set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    else()
-      message(STATUS "daydate: the Debian package names no dependencies: dpkg-shlibdeps is missing")
-    endif()
+# The source tarball, daydate-VERSION.tar.gz: the last commit, by git
+# archive, which also writes the commit's time into it (cmake/commit-time).
+# The package workflow makes it beside the .deb.
+set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")
+if(GIT_FOUND)
+  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
+  if(top STREQUAL source)
+    set(CPACK_DAYDATE_SOURCE_TARBALL ON)
   endif()
 endif()
+if(NOT CPACK_DAYDATE_SOURCE_TARBALL)
+  message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
+endif()
+if(NOT WIN32 AND (CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL))
+  list(PREPEND CPACK_GENERATOR External)
+endif()
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/cpack-external.cmake)
 
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_VENDOR "The daydate authors")
 set(CPACK_VERBATIM_VARIABLES ON)
 
-# The time that the packages record.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(CPACK_DAYDATE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
-                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
-    # the project's own checkout, not one that the source tree lies in
-    if(top AND top STREQUAL source)
-      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                      OUTPUT_VARIABLE CPACK_DAYDATE_SOURCE_DATE_EPOCH
-                      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-  endif()
-endif()
-if(NOT CPACK_DAYDATE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+daydate_source_date(time ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
+if(NOT time)
   message(STATUS "daydate: packages record the time they are made: "
                  "set SOURCE_DATE_EPOCH for the same bytes from every build")
-  unset(CPACK_DAYDATE_SOURCE_DATE_EPOCH)
 endif()
 
 set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-generator.cmake)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-rpm-times.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-deb-modes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-file-times.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-checksums.cmake)
 include(CPack)
+# CPack's own source package would pack the build folder too: the source
+# tarball comes from git alone, and the package_source target is not made.
+file(REMOVE ${CPACK_SOURCE_OUTPUT_CONFIG_FILE})

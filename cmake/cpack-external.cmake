@@ -1,0 +1,104 @@
+# Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):
+# the Debian package, made by dpkg-deb from the staged install, and the
+# source tarball, made by git archive from the last commit.
+set(built)
+
+if(CPACK_DAYDATE_DEB)
+  set(root "${CPACK_TEMPORARY_DIRECTORY}")
+  set(control "${root}/DEBIAN")
+  file(MAKE_DIRECTORY "${control}")
+
+  # md5sums and the installed size, in KiB, as dpkg-gencontrol counts it:
+  # each file rounded up, one for each folder
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+  file(GLOB_RECURSE folders LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+  list(FILTER files EXCLUDE REGEX "^DEBIAN/")
+  list(SORT files)
+  set(md5sums "")
+  set(size 0)
+  foreach(f ${files})
+    file(MD5 "${root}/${f}" md5)
+    string(APPEND md5sums "${md5}  ${f}\n")
+    file(SIZE "${root}/${f}" bytes)
+    math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+  endforeach()
+  list(LENGTH folders all)
+  list(LENGTH files only_files)
+  math(EXPR size "${size} + ${all} - ${only_files}")
+
+  # a dynamic program depends on the libraries it links
+  set(depends "")
+  if(CPACK_DAYDATE_DPKG_SHLIBDEPS)
+    set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
+    file(WRITE "${work}/debian/control"
+         "Source: ${CPACK_PACKAGE_NAME}\n\nPackage: ${CPACK_PACKAGE_NAME}\nArchitecture: any\n")
+    execute_process(COMMAND "${CPACK_DAYDATE_DPKG_SHLIBDEPS}" -O "-e${root}/usr/bin/daydate"
+                    WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE shlibs RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "dpkg-shlibdeps cannot name the libraries that daydate needs")
+    endif()
+    if(shlibs MATCHES "shlibs:Depends=([^\n]+)")
+      set(depends "Depends: ${CMAKE_MATCH_1}\n")
+    endif()
+  endif()
+  set(built_using "")
+  if(EXISTS "${CPACK_DAYDATE_BINARY_DIR}/built-using")
+    file(STRINGS "${CPACK_DAYDATE_BINARY_DIR}/built-using" value)
+    if(value)
+      set(built_using "Built-Using: ${value}\n")
+    endif()
+  endif()
+
+  # the extended description: each line indented, a blank one as a full stop
+  string(REPLACE "\n" "\n " description " ${CPACK_DAYDATE_DESCRIPTION}")
+  string(REPLACE "\n \n" "\n .\n" description "${description}")
+  file(WRITE "${control}/control"
+    "Package: ${CPACK_PACKAGE_NAME}\n"
+    "Version: ${CPACK_PACKAGE_VERSION}\n"
+    "Architecture: ${CPACK_DAYDATE_DEB_ARCHITECTURE}\n"
+    "Maintainer: ${CPACK_DAYDATE_MAINTAINER}\n"
+    "Installed-Size: ${size}\n"
+    "${depends}${built_using}"
+    "Section: utils\n"
+    "Priority: optional\n"
+    "Description: ${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
+    "${description}\n")
+  file(WRITE "${control}/md5sums" "${md5sums}")
+  file(CHMOD "${control}" DIRECTORY_PERMISSIONS
+       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  file(CHMOD "${control}/control" "${control}/md5sums" PERMISSIONS
+       OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    # the staged root too, whose time DEBIAN/ changed
+    execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}"
+                    "${root}" "${control}" "${control}/control" "${control}/md5sums")
+  endif()
+
+  set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DAYDATE_DEB_ARCHITECTURE}.deb")
+  execute_process(COMMAND "${CPACK_DAYDATE_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${deb}"
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "dpkg-deb could not build ${deb}")
+  endif()
+  list(APPEND built "${deb}")
+endif()
+
+if(CPACK_DAYDATE_SOURCE_TARBALL)
+  set(name "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}")
+  set(tarball "${CPACK_TOPLEVEL_DIRECTORY}/${name}.tar.gz")
+  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" archive --format=tar.gz "--prefix=${name}/"
+                          -o "${tarball}" HEAD
+                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "git archive could not write ${tarball}")
+  endif()
+  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" status --porcelain --untracked-files=no
+                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE changed)
+  if(changed)
+    message(STATUS "daydate: ${name}.tar.gz holds the last commit, "
+                   "without the changes that the working tree has")
+  endif()
+  list(APPEND built "${tarball}")
+endif()
+
+set(CPACK_EXTERNAL_BUILT_PACKAGES ${built})
