@@ -64,7 +64,8 @@ if(CPACK_DAYDATE_DEB)
     "Description: ${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
     "${description}\n")
   file(WRITE "${control}/md5sums" "${md5sums}")
-  file(CHMOD "${control}" DIRECTORY_PERMISSIONS
+  # the staged root and DEBIAN/, made under the umask of whoever builds
+  file(CHMOD "${root}" "${control}" DIRECTORY_PERMISSIONS
        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   file(CHMOD "${control}/control" "${control}/md5sums" PERMISSIONS
        OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
