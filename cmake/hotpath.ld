@@ -390,7 +390,6 @@ SECTIONS
     *libstdc++.a:monetary_members_cow.o(.rodata.cst8)
     *libstdc++.a:numeric_members.o(.rodata.cst8)
     *libstdc++.a:numeric_members_cow.o(.rodata.cst8)
-    *libc.a:strcmp-sse4_2.o(.rodata.sse4.2)
     *libstdc++.a:locale.o(.rodata._ZTSNSt6locale5facetE)
     *libstdc++.a:locale.o(.rodata._ZNSt6locale5facet9_S_c_nameE)
     *libstdc++.a:locale_init.o(.rodata._ZNSt6locale6globalERKS_.str1.1)
@@ -412,7 +411,6 @@ SECTIONS
     *libc.a:vfscanf-internal.o(.rodata.str1.1)
     *libc.a:printf_fphex.o(.rodata.cst16)
     *libc.a:dlmopen.o(.rodata.str1.1)
-    *libc.a:wfileops.o(.rodata.str1.1)
     *libc++.a:ios.cpp.o(.rodata.cst16)
     *libc++.a:locale.cpp.o(.rodata._ZNSt3__114__num_get_base5__srcE)
     *libc++.a:cxa_demangle.cpp.o(.rodata.str1.1)
@@ -447,13 +445,6 @@ SECTIONS
     *libstdc++.a:locale_facets.o(.data.rel.local._ZNSt10__num_base12_S_atoms_outE)
     *libstdc++.a:locale_facets.o(.data.rel.local._ZNSt10__num_base11_S_atoms_inE)
     *libstdc++.a:locale_facets.o(.data.rel.local._ZNSt10money_base8_S_atomsE)
-  }
-}
-INSERT AFTER .data;
-SECTIONS
-{
-  .bss.hotpath :
-  {
     *libc.a:dl-minimal-malloc.o(.bss)
     *crtbeginT.o(.bss)
     *libgcc_eh.a:unwind-dw2-fde-dip.o(.bss)
@@ -741,4 +732,4 @@ SECTIONS
     *libc.a:reg-printf.o(.bss)
   }
 }
-INSERT BEFORE .bss;
+INSERT BEFORE .data;
