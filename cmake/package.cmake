@@ -198,15 +198,7 @@ endif()
 # The package workflow makes it beside the .deb.
 set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")
-if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
-                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  file(REAL_PATH "${PROJECT_SOURCE_DIR}" source)
-  if(top STREQUAL source)
-    set(CPACK_DAYDATE_SOURCE_TARBALL ON)
-  endif()
-endif()
+daydate_is_checkout(CPACK_DAYDATE_SOURCE_TARBALL ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
 if(NOT CPACK_DAYDATE_SOURCE_TARBALL)
   message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
 endif()

@@ -4,22 +4,34 @@
 # that git archive wrote into cmake/commit-time. Empty where none of these is
 # there. Read by configure for its message, and by cpack when it packs, so
 # that a package made after a new commit records that commit's time.
+
+# Whether source_dir is the top of a git checkout of its own, not a tree that
+# lies in another checkout.
+function(daydate_is_checkout out source_dir git)
+  set(top "")
+  if(git)
+    execute_process(COMMAND "${git}" rev-parse --show-toplevel
+                    WORKING_DIRECTORY "${source_dir}"
+                    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  file(REAL_PATH "${source_dir}" source)
+  if(top AND top STREQUAL source)
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(daydate_source_date out source_dir git)
   set(time "")
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(time "$ENV{SOURCE_DATE_EPOCH}")
   else()
-    if(git)
-      execute_process(COMMAND "${git}" rev-parse --show-toplevel
+    daydate_is_checkout(checkout "${source_dir}" "${git}")
+    if(checkout)
+      execute_process(COMMAND "${git}" log -1 --format=%ct
                       WORKING_DIRECTORY "${source_dir}"
-                      OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      file(REAL_PATH "${source_dir}" source)
-      # the project's own checkout, not one that the source tree lies in
-      if(top AND top STREQUAL source)
-        execute_process(COMMAND "${git}" log -1 --format=%ct
-                        WORKING_DIRECTORY "${source_dir}"
-                        OUTPUT_VARIABLE time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      endif()
+                      OUTPUT_VARIABLE time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
     if(time STREQUAL "" AND EXISTS "${source_dir}/cmake/commit-time")
       file(STRINGS "${source_dir}/cmake/commit-time" time LIMIT_COUNT 1)
