@@ -69,11 +69,9 @@ if(CPACK_DAYDATE_DEB)
        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   file(CHMOD "${control}/control" "${control}/md5sums" PERMISSIONS
        OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    # the staged root too, whose time DEBIAN/ changed
-    execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}"
-                    "${root}" "${control}" "${control}/control" "${control}/md5sums")
-  endif()
+  # every staged file and folder, DEBIAN/ and the root it changed included
+  include("${CMAKE_CURRENT_LIST_DIR}/cpack-file-times.cmake")
+  daydate_stage_times("${root}")
 
   set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DAYDATE_DEB_ARCHITECTURE}.deb")
   execute_process(COMMAND "${CPACK_DAYDATE_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${deb}"
