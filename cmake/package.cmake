@@ -119,7 +119,7 @@ else()
     install(FILES daydate.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
   endif()
   if(static)
-    install(FILES cmake/lintian-overrides RENAME ${PROJECT_NAME}
+    install(FILES packaging/lintian-overrides RENAME ${PROJECT_NAME}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
             COMPONENT debian EXCLUDE_FROM_ALL)
   endif()
@@ -194,7 +194,7 @@ It is started once per query and reads no arguments, environment or files.]])
 endif()
 
 # The source tarball, daydate-VERSION.tar.gz: the last commit, by git
-# archive, which also writes the commit's time into it (cmake/commit-time).
+# archive, which also writes the commit's time into it (packaging/commit-time).
 # The package workflow makes it beside the .deb.
 set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")

@@ -1,7 +1,7 @@
 # The time that the packages record, as seconds since 1970: SOURCE_DATE_EPOCH
 # where it is set; else, in the project's own checkout, the time of its last
 # commit; else, in a tree unpacked from the source tarball, the commit's time
-# that git archive wrote into cmake/commit-time. Empty where none of these is
+# that git archive wrote into packaging/commit-time. Empty where none of these is
 # there. Read by configure for its message, and by cpack when it packs, so
 # that a package made after a new commit records that commit's time.
 
@@ -33,8 +33,8 @@ function(daydate_source_date out source_dir git)
                       WORKING_DIRECTORY "${source_dir}"
                       OUTPUT_VARIABLE time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
-    if(time STREQUAL "" AND EXISTS "${source_dir}/cmake/commit-time")
-      file(STRINGS "${source_dir}/cmake/commit-time" time LIMIT_COUNT 1)
+    if(time STREQUAL "" AND EXISTS "${source_dir}/packaging/commit-time")
+      file(STRINGS "${source_dir}/packaging/commit-time" time LIMIT_COUNT 1)
     endif()
   endif()
   if(NOT time MATCHES "^[0-9]+$")

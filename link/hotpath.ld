@@ -1,4 +1,4 @@
-/* Written by bench/hotpath: what one query touches, gathered onto as few
+/* Written by tools/hotpath: what one query touches, gathered onto as few
    pages as it fits, for daydate linked against libstdc++ or libc++. */
 SECTIONS
 {
