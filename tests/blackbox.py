@@ -246,11 +246,11 @@ class LongInput(Case):
 
 
 def groups():
-    """The groups of cases: every test case class that holds a test."""
-    loader = unittest.TestLoader()
+    """The groups of cases: every test case class of this file but the base
+    class Case, whether or not its methods are named as tests, so that a
+    group that runs no case is run, and fails, rather than left out."""
     return [name for name, value in globals().items()
-            if isinstance(value, type) and issubclass(value, unittest.TestCase)
-            and loader.getTestCaseNames(value)]
+            if isinstance(value, type) and issubclass(value, unittest.TestCase) and value is not Case]
 
 
 def main():
@@ -269,7 +269,12 @@ def main():
     if not COMMAND:
         sys.exit(__doc__)
     EOL = b"\r\n" if options.eol == "crlf" else b"\n"
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.testsRun == 0:
+        sys.exit("blackbox.py: %s ran no case: a case is a method whose name starts with test_"
+                 % " ".join(rest))
 
 
 if __name__ == "__main__":
