@@ -73,7 +73,7 @@ if(CPACK_DAYDATE_DEB)
   include("${CMAKE_CURRENT_LIST_DIR}/cpack-file-times.cmake")
   daydate_stage_times("${root}")
 
-  set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DAYDATE_DEB_ARCHITECTURE}.deb")
+  set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_DEB_FILE}")
   execute_process(COMMAND "${CPACK_DAYDATE_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${deb}"
                   RESULT_VARIABLE failed)
   if(failed)
@@ -91,11 +91,15 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
   if(failed)
     message(FATAL_ERROR "git archive could not write ${tarball}")
   endif()
-  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" status --porcelain --untracked-files=no
-                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE changed)
-  if(changed)
-    message(STATUS "daydate: ${name}.tar.gz holds the last commit, "
-                   "without the changes that the working tree has")
+  # the commit's own version: the packages were configured with it
+  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" show HEAD:CMakeLists.txt
+                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE top)
+  if(NOT top MATCHES "project\\(${CPACK_PACKAGE_NAME} VERSION ([^ \n)]+)")
+    message(FATAL_ERROR "the last commit's CMakeLists.txt names no version in project()")
+  endif()
+  if(NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
+    message(FATAL_ERROR "${name}.tar.gz would hold version ${CMAKE_MATCH_1}, the last commit's, "
+      "but the build folder was configured for ${CPACK_PACKAGE_VERSION}: configure it again")
   endif()
   list(APPEND built "${tarball}")
 endif()

@@ -1,7 +1,28 @@
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).
 
-# The time that the packages record, read now, when they are made
 include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/source-date.cmake")
+
+# The packages hold the last commit, and name it by its version and time: in
+# a checkout, tracked files with changes that are not committed stop them.
+daydate_is_checkout(checkout "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
+if(checkout)
+  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" status --porcelain --untracked-files=no
+                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE changed)
+  if(NOT changed STREQUAL "")
+    string(REGEX REPLACE "\n$" "" changed "${changed}")
+    string(REPLACE "\n" ";" changed "${changed}")
+    set(files "")
+    foreach(line IN LISTS changed)         # git's two status letters, a blank, the path
+      string(SUBSTRING "${line}" 3 -1 file)
+      string(APPEND files "  ${file}\n")
+    endforeach()
+    message(FATAL_ERROR "daydate: the packages would not hold the tree they are built from; "
+      "these tracked files have changes that are not committed:\n${files}"
+      "Commit them (or git stash them), then pack again.")
+  endif()
+endif()
+
+# The time that the packages record, read now, when they are made
 daydate_source_date(time "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
 if(time)
   set(ENV{SOURCE_DATE_EPOCH} ${time})

@@ -10,6 +10,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 find_package(Git QUIET)
+set(package_files)
 include(cmake/source-date.cmake)
 
 set(DAYDATE_MAINTAINER "The daydate authors <daydate@daydate.invalid>" CACHE STRING
@@ -61,6 +62,7 @@ if(DAYDATE_LINKER_MAP)
   add_custom_target(notices ALL DEPENDS ${notices})
   set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
   set(CPACK_DAYDATE_BUILDINFO_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.buildinfo)
+  list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
 else()
   set(notices)
   message(STATUS "daydate: the packages name no code of others: this linker writes no link map")
@@ -84,6 +86,7 @@ if(WIN32)
   endif()
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
+  list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_DAYDATE_COMPONENTS program)
 else()
@@ -126,6 +129,7 @@ else()
 
   string(TOLOWER ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}
          CPACK_PACKAGE_FILE_NAME)
+  list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.tar.gz)
   # the tarball and the .rpm hold what cmake --install puts in place, the
   # Debian package its own
   set(CPACK_DAYDATE_COMPONENTS program texts)
@@ -136,6 +140,10 @@ else()
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(RPMBUILD_PROGRAM)
       list(PREPEND CPACK_GENERATOR RPM)
+      string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} CPACK_RPM_PACKAGE_ARCHITECTURE)
+      set(CPACK_RPM_FILE_NAME
+          ${PROJECT_NAME}-${PROJECT_VERSION}-1.${CPACK_RPM_PACKAGE_ARCHITECTURE}.rpm)
+      list(APPEND package_files ${CPACK_RPM_FILE_NAME})
     else()
       message(STATUS "daydate: no .rpm among the packages: rpmbuild (Debian's rpm) is missing")
     endif()
@@ -144,6 +152,8 @@ else()
       set(CPACK_DAYDATE_DEB ON)
       set(CPACK_DAYDATE_DPKG_DEB ${DPKG_DEB_PROGRAM})
       set(CPACK_DAYDATE_DEB_ARCHITECTURE ${architecture})
+      set(CPACK_DAYDATE_DEB_FILE ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.deb)
+      list(APPEND package_files ${CPACK_DAYDATE_DEB_FILE})
       if(NOT static)
         # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
         find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
@@ -176,9 +186,9 @@ It is started once per query and reads no arguments, environment or files.]])
   # an RPM summary starts with a capital
   set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  # the release, 1, stands in CPACK_RPM_FILE_NAME above too
   set(CPACK_RPM_PACKAGE_RELEASE 1)
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${description}")
-  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
       /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1)
   # no second strip, no debug package or its links; the build time is SOURCE_DATE_EPOCH,
@@ -199,7 +209,9 @@ endif()
 set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")
 daydate_is_checkout(CPACK_DAYDATE_SOURCE_TARBALL ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
-if(NOT CPACK_DAYDATE_SOURCE_TARBALL)
+if(CPACK_DAYDATE_SOURCE_TARBALL AND NOT WIN32)
+  list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
+elseif(NOT CPACK_DAYDATE_SOURCE_TARBALL)
   message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
 endif()
 if(NOT WIN32 AND (CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL))
@@ -220,6 +232,14 @@ if(NOT time)
 endif()
 
 set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
+
+# The files that packing puts into the packages folder, one name a line, as
+# they are decided here: SHA256SUMS covers them, and CI reads their names.
+list(SORT package_files)
+list(APPEND package_files SHA256SUMS)
+list(JOIN package_files "\n" listed)
+file(CONFIGURE OUTPUT package-files CONTENT "${listed}\n" @ONLY)
+set(CPACK_DAYDATE_PACKAGE_FILES ${package_files})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-generator.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-file-times.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-checksums.cmake)
