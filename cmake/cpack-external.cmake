@@ -1,6 +1,14 @@
 # Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):
 # the Debian package, made by dpkg-deb from the staged install, and the
 # source tarball, made by git archive from the last commit.
+#
+# Why dpkg-deb and not CPack's own DEB generator: that generator (CMake 3.25)
+# has no Built-Using field, which a statically linked program must carry to
+# name the sources of the libraries inside it, and it writes the .deb's own
+# ar members with the modes of the builder's umask, so two builds of one
+# commit gave other bytes. dpkg-deb, Debian's own tool, writes both as
+# Debian's tools read them; what it needs (DEBIAN/control, md5sums, the
+# installed size) is written here.
 set(built)
 
 if(CPACK_DAYDATE_DEB)

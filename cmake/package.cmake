@@ -4,6 +4,11 @@
 # bytes: the packages record the time that cmake/source-date.cmake finds when
 # cpack packs.
 
+# cpack's scripts (cmake/cpack-*.cmake) run in cpack, not here: they read
+# what this file decides from the variables named CPACK_DAYDATE_*, which
+# CPack hands on to them as it does its own. .ci/run checks that every one
+# they read is set here.
+
 # Directories that the install makes get these modes whatever the umask
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
