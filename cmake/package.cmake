@@ -51,8 +51,9 @@ if(DAYDATE_LINKER_MAP)
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
-  set(licence_texts LGPL-2.1 ZPL-2.1 Lucent David-Gay)
+  include(cmake/licences.cmake)
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
+  file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
   add_custom_command(OUTPUT ${notices} built-using buildinfo
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
@@ -61,7 +62,8 @@ if(DAYDATE_LINKER_MAP)
             -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             "-DTOOLS=${tools}"
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
-    DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${PROJECT_SOURCE_DIR}/LICENSE
+    DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
+            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/LICENSE
             ${licence_texts}
     VERBATIM)
   add_custom_target(notices ALL DEPENDS ${notices})

@@ -1,0 +1,84 @@
+# The table of licences: the bodies of code that a link of daydate may take
+# in, each with its licence. Read by cmake/package.cmake (the licence texts
+# that the notices depend on) and by cmake/notices.cmake (everything else).
+#
+# For each body of code: its name; the Debian
+# source package (a regular expression); outside Debian, the files that are
+# its own; the licence, as SPDX names it and as a Debian copyright file does;
+# the holders; what the licence asks of whoever passes the program on; the
+# texts that travel with it (in licenses/), where Debian does not keep them
+# in /usr/share/common-licenses; and whether its source must be named
+# (Built-Using).
+set(bodies glibc gcc mingw llvm)
+
+set(glibc_name "The GNU C Library (glibc)")
+set(glibc_debian "^glibc$")
+set(glibc_files "/(libc|libc_nonshared|libm|libm-[0-9.]+|libmvec|libpthread|libdl|librt)\\.a$|/[SgMr]?crt1\\.o$|/crt[in]\\.o$")
+set(glibc_spdx "LGPL-2.1-or-later")
+set(glibc_dep5 "LGPL-2.1+")
+set(glibc_common "LGPL-2.1")
+set(glibc_copyright "Free Software Foundation, Inc., and the contributors to the GNU C Library")
+set(glibc_asks [[
+The LGPL asks whoever passes this program on to say that it contains the
+library and is covered by the LGPL (this notice); to pass on the LGPL's text
+(with this file); to make the library's source available (below); and, as
+the library is linked in statically, to let the user relink the program with
+a changed library: daydate's own source, the tarball named below, builds the
+program again with any C library.]])
+set(glibc_texts LGPL-2.1)
+set(glibc_source_needed ON)
+
+set(gcc_name "The GCC runtime libraries (libstdc++, libgcc)")
+set(gcc_debian "^gcc-[0-9]+$|^gcc-mingw-w64$")
+set(gcc_files "/lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh)\\.a$|/crt(begin|end)[ST]?\\.o$|/crtfastmath\\.o$")
+set(gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
+set(gcc_dep5 "GPL-3+ with GCC-Runtime-Library-3.1 exception")
+set(gcc_common "GPL-3")
+set(gcc_copyright "Free Software Foundation, Inc.")
+set(gcc_asks [[
+Nothing of this program: the GCC Runtime Library Exception, version 3.1, lets
+a program that GCC compiled, and that these libraries were linked into, be
+passed on under terms of its own choice. It is named here so that the
+program's contents are all accounted for.]])
+set(gcc_texts)
+set(gcc_source_needed OFF)
+
+set(mingw_name "The MinGW-w64 runtime (mingw-w64-crt)")
+set(mingw_debian "^mingw-w64$")
+set(mingw_files "/[^/]*-w64-mingw32/lib/[^/]+\\.[ao]$")
+set(mingw_spdx "ZPL-2.1; parts public domain; its number conversion (gdtoa) under the notices of Lucent Technologies and David M. Gay")
+set(mingw_dep5 "ZPL-2.1 and Lucent and David-Gay")
+set(mingw_common "")
+set(mingw_copyright "2009-2016 the mingw-w64 project; 1997-2001 Lucent Technologies; 2004, 2005 David M. Gay")
+set(mingw_asks [[
+The Zope Public License asks that a binary redistribution reproduce the
+copyright notice, the list of conditions and the disclaimer in its
+documentation, and that the holders' names not be used to endorse it;
+Lucent's and David M. Gay's notices ask that their copyright notices,
+permission notices and disclaimers appear in its supporting documentation.
+All of them stand at the end of this file.]])
+set(mingw_texts ZPL-2.1 Lucent David-Gay)
+set(mingw_source_needed OFF)
+# members of the runtime under other licences than those above
+set(mingw_other "-(s_erf|sf_erf|basename|getopt|strtok_r|gmon|gcrt0)\\.o$")
+
+set(llvm_name "The LLVM C++ runtime (libc++, libc++abi)")
+set(llvm_debian "^llvm-toolchain-[0-9]+$")
+set(llvm_files "/lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
+set(llvm_spdx "Apache-2.0 WITH LLVM-exception")
+set(llvm_dep5 "Apache-2.0 with LLVM exception")
+set(llvm_common "Apache-2.0")
+set(llvm_copyright "the LLVM project contributors")
+set(llvm_asks [[
+Nothing of this program: the LLVM exception lets code of the runtime that a
+compiler embeds into a program be passed on in that form without the
+conditions of sections 4(a), 4(b) and 4(d) of the Apache License.]])
+set(llvm_texts)
+set(llvm_source_needed OFF)
+
+# every licence text in licenses/ that travels with some body of code
+set(licence_texts)
+foreach(b IN LISTS bodies)
+  list(APPEND licence_texts ${${b}_texts})
+endforeach()
+list(REMOVE_DUPLICATES licence_texts)

@@ -1,0 +1,62 @@
+# THIRD-PARTY-NOTICES (on Windows THIRD-PARTY-NOTICES.txt, in CR LF): each
+# body of code that the program links, with its version, its licence, what
+# the licence asks and where its source is, then the licence texts.
+if(WINDOWS)
+  set(notices_name "THIRD-PARTY-NOTICES.txt")
+else()
+  set(notices_name "THIRD-PARTY-NOTICES")
+endif()
+set(title "Code of others in ${NAME} ${VERSION}")
+string(LENGTH "${title}" length)
+string(REPEAT "=" ${length} rule)
+set(text "${title}\n${rule}\n\n")
+string(APPEND text
+"${NAME} itself is under the MIT licence (LICENSE). Its program links code of
+others into itself; this file names each body of it, with its version, its
+licence and what that licence asks of whoever passes the program on, says
+where the sources are, and holds the licence texts that must go with it.
+")
+set(n 0)
+set(texts)
+foreach(b IN LISTS linked_bodies)
+  math(EXPR n "${n} + 1")
+  list(JOIN ${b}_linked ", " files)
+  indent(asks "${${b}_asks}" "   ")
+  source_of(source ${b})
+  indent(source "${source}" "               ")
+  from_of(from ${b})
+  string(APPEND text "\n${n}. ${${b}_name} ${${b}_version}\n")
+  string(APPEND text "   Linked in:  ${files}\n")
+  if(from)
+    string(APPEND text "   From:       ${from}\n")
+  endif()
+  string(APPEND text "   Copyright:  ${${b}_copyright}\n")
+  string(APPEND text "   Licence:    ${${b}_spdx}\n")
+  string(APPEND text "   Its source: ${source}\n\n   ${asks}\n")
+  list(APPEND texts ${${b}_texts})
+endforeach()
+string(APPEND text "
+Where the sources are
+
+- ${NAME} ${VERSION}: its source tarball, ${NAME}-${VERSION}.tar.gz, which is
+  published with this package (the SHA256SUMS beside the Linux packages names
+  it); README.md in it says how to build the program from it, with any C and
+  C++ library.
+")
+foreach(b IN LISTS linked_bodies)
+  source_of(source ${b})
+  indent(source "${source}" "  ")
+  string(APPEND text "- ${${b}_name} ${${b}_version}: ${source}\n")
+endforeach()
+foreach(t IN LISTS texts)
+  file(READ "${TEXTS}/${t}" body)
+  set(heading "The text of ${t}")
+  string(LENGTH "${heading}" length)
+  string(REPEAT "-" ${length} underline)
+  string(APPEND text "\n\n${heading}\n${underline}\n\n${body}")
+endforeach()
+if(WINDOWS)
+  string(REPLACE "\n" "\r\n" text "${text}")
+endif()
+file(WRITE "${OUT}/${notices_name}" "${text}")
+
