@@ -99,6 +99,9 @@ if(WIN32)
 else()
   install(TARGETS daydate COMPONENT program)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+  # the documents that README.md links to, beside it as in the tree
+  install(DIRECTORY doc/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT program
+          FILES_MATCHING PATTERN "*.md")
   install(FILES LICENSE CHANGELOG DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT texts)
   if(notices)
     install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES
