@@ -15,7 +15,7 @@ Upstream-Name: ${NAME}
 Upstream-Contact: ${CONTACT}
 Source: the source tarball ${NAME}-${VERSION}.tar.gz, published with this
  package (the SHA256SUMS beside it names it); it builds the program again,
- as its README.md says.
+ as its README.md and doc/development.md say.
 
 Files: *
 Copyright: ${own}

@@ -40,8 +40,8 @@ Where the sources are
 
 - ${NAME} ${VERSION}: its source tarball, ${NAME}-${VERSION}.tar.gz, which is
   published with this package (the SHA256SUMS beside the Linux packages names
-  it); README.md in it says how to build the program from it, with any C and
-  C++ library.
+  it); its README.md and doc/development.md say how to build the program
+  from it, with any C and C++ library.
 ")
 foreach(b IN LISTS linked_bodies)
   source_of(source ${b})
