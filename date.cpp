@@ -4,8 +4,11 @@
 //
 // The number is read with the stream's default formatted input; when no number
 // can be read, n keeps its starting 0, and a number beyond the int range is
-// stored as the nearest limit. The only failure reported is a line that could
-// not be written.
+// stored as the nearest limit. A UTF-8 byte order mark (EF BB BF), which
+// Windows editors put at the start of a file, is skipped where it opens the
+// input, and only there; an input that opens with EF but not with the whole
+// mark holds no number. The only failure reported is a line that could not be
+// written.
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +17,11 @@
 int main()
 {
     int n = 0;
+    if (std::cin.peek() == 0xEF) {
+        char mark[3];
+        if (!std::cin.read(mark, 3) || std::memcmp(mark, "\xEF\xBB\xBF", 3) != 0)
+            std::cin.setstate(std::ios::failbit);
+    }
     std::cin >> n;
 
     errno = 0;

@@ -28,6 +28,7 @@ INT_MIN, INT_MAX = -2**31, 2**31 - 1
 COMMAND = []
 EOL = b"\n"
 WHITESPACE = b" \t\n\v\f\r"
+BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
 # closing a descriptor in the child between fork and exec
 POSIX_CHILD = (os.name == "posix", "needs preexec_fn, which only POSIX systems have")
 
@@ -42,9 +43,12 @@ def date_line(n):
 
 
 def day_number(data):
-    """What a default formatted read of an int takes from data: blanks
-    skipped, an optional sign and decimal digits, clamped to the int range;
-    0 where no number can be read."""
+    """What the program reads from data: one UTF-8 byte order mark at the very
+    start skipped, then a default formatted read of an int: blanks skipped,
+    an optional sign and decimal digits, clamped to the int range; 0 where no
+    number can be read."""
+    if data.startswith(BOM):
+        data = data[len(BOM):]
     m = re.match(rb"[+-]?[0-9]+", data.lstrip(WHITESPACE))
     return max(INT_MIN, min(INT_MAX, int(m.group()))) if m else 0
 
@@ -166,6 +170,36 @@ class FailedRead(Case):
                 os.close(fd)
 
 
+class ByteOrderMark(Case):
+    """One UTF-8 byte order mark at the very start is skipped; nothing else
+    around it is."""
+
+    def test_table(self):
+        cases = [
+            (BOM + b"10\n", line(1, 2)),
+            (BOM + b"10", line(1, 2)),
+            (BOM + b" \t\r\n12\n", line(3, 2)),   # blanks after the mark are skipped
+            (BOM + b"-21\n", line(1, 1)),
+            (BOM + b"%d\n" % (INT_MAX + 1), line(2147483638, 2)),
+            (BOM, line(22, 1)),                     # the mark alone: no number
+            (BOM + b"\n", line(22, 1)),
+            (BOM + BOM + b"10\n", line(22, 1)),     # only one mark
+            (b"\xef\xbb10\n", line(22, 1)),          # cut short
+            (b"\xef10\n", line(22, 1)),
+            (b"\xef\xbb", line(22, 1)),
+            (b"\xef\xbb\xbe10\n", line(22, 1)),      # one byte off
+            (b" " + BOM + b"10\n", line(22, 1)),    # only at the very start
+            (b"\n" + BOM + b"10\n", line(22, 1)),
+            (b"1" + BOM + b"0\n", line(23, 1)),     # the mark ends a number like any byte
+            (b"\xff\xfe1\x000\x00", line(22, 1)),    # UTF-16 LE with its mark
+            (b"\xff\xfe1\x000\x00\r\x00\n\x00", line(22, 1)),
+            (b"\xfe\xff\x001\x000", line(22, 1)),    # UTF-16 BE with its mark
+        ]
+        for data, expected in cases:
+            with self.subTest(data=data):
+                self.assertLine(data, expected)
+
+
 class RandomInput(Case):
     SEED = 20060122
     COUNT = 3000
@@ -175,11 +209,12 @@ class RandomInput(Case):
         kind = rng.randrange(3)
         if kind == 0:       # any bytes
             return bytes(rng.randrange(256) for _ in range(rng.randrange(24)))
-        if kind == 1:       # bytes that parsing cares about
-            return bytes(rng.choice(b" \t\n\v\f\r+-0123456789.x\x1a\x00\xff")
-                         for _ in range(rng.randrange(24)))
-        # blanks, a sign, digits of any length and a tail of any bytes
-        return (bytes(rng.choice(WHITESPACE) for _ in range(rng.randrange(5)))
+        if kind == 1:       # bytes that parsing cares about, and the whole mark
+            tokens = [bytes([b]) for b in b" \t\n\v\f\r+-0123456789.x\x1a\x00\xff" + BOM]
+            return b"".join(rng.choice(tokens + [BOM] * 3) for _ in range(rng.randrange(24)))
+        # maybe a mark, blanks, a sign, digits of any length and a tail of any bytes
+        return (rng.choice([b"", b"", BOM])
+                + bytes(rng.choice(WHITESPACE) for _ in range(rng.randrange(5)))
                 + rng.choice([b"", b"+", b"-"])
                 + b"0" * rng.choice([0, 0, 1, 5])
                 + str(rng.randrange(10 ** rng.randrange(1, 22))).encode()
