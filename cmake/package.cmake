@@ -76,9 +76,9 @@ else()
 endif()
 
 if(WIN32)
-  # Windows users find the program at the top, with texts in CR LF that
-  # Notepad reads: a guide for Windows users, the licence, the changelog and
-  # the notices.
+  # The .zip unpacks into a folder of its own, daydate-VERSION-win32, with
+  # the program at its top and texts in CR LF that Notepad reads: a guide for
+  # Windows users, the licence, the changelog and the notices.
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
   foreach(text windows/README.txt LICENSE CHANGELOG)
     file(READ ${text} content)
@@ -94,7 +94,7 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_DAYDATE_COMPONENTS program)
 else()
   install(TARGETS daydate COMPONENT program)
