@@ -1,7 +1,7 @@
 # Checks that the Windows program runs on its own: a PE32 console program for
 # Intel 80386 that imports no DLL beyond those Windows itself has, that
-# carries a version resource with the project's version, and an application
-# manifest that asks to run as whoever starts it.
+# carries a version resource with the project's version and a copyright
+# line, and an application manifest that asks to run as whoever starts it.
 #
 #   cmake -DOBJDUMP=... -DPYTHON=python3 -DPROGRAM=daydate.exe -DVERSION=1.2.3 \
 #         -DDESCRIPTION=... -P standalone.cmake
@@ -73,7 +73,13 @@ foreach(entry "FileDescription=daydate: ${DESCRIPTION}" "ProductName=daydate"
     message(FATAL_ERROR "${PROGRAM}: the version resource does not give ${name} as ${value}")
   endif()
 endforeach()
-message(STATUS "${PROGRAM} gives its version as ${VERSION}")
+# the copyright, whatever its years and holders, as a copyright line
+utf16(name_hex "LegalCopyright")
+utf16(value_hex "Copyright ")
+if(NOT resources MATCHES "${name_hex}0000(0000)?${value_hex}")
+  message(FATAL_ERROR "${PROGRAM}: the version resource's LegalCopyright does not begin with Copyright")
+endif()
+message(STATUS "${PROGRAM} gives its version as ${VERSION}, and a copyright line")
 
 # The manifest: resource type 24 (RT_MANIFEST), name 1, the one that Windows
 # reads when it starts the program; its data, found by its address relative
