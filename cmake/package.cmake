@@ -80,7 +80,10 @@ if(WIN32)
   # the program at its top and texts in CR LF that Notepad reads: a guide for
   # Windows users, the licence, the changelog and the notices.
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
-  foreach(text windows/README.txt LICENSE CHANGELOG)
+  # the guide names the .zip and its folder by the version
+  configure_file(windows/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT program)
+  foreach(text LICENSE CHANGELOG)
     file(READ ${text} content)
     string(REPLACE "\n" "\r\n" content "${content}")
     get_filename_component(name ${text} NAME_WE)
