@@ -1,20 +1,25 @@
 # THIRD-PARTY-NOTICES (on Windows THIRD-PARTY-NOTICES.txt, in CR LF): each
 # body of code that the program links, with its version, its licence, what
 # the licence asks and where its source is, then the licence texts.
+# the names of the notices and of daydate's own licence beside them: the
+# .zip holds LICENSE as LICENSE.txt
 if(WINDOWS)
   set(notices_name "THIRD-PARTY-NOTICES.txt")
+  set(licence_name "LICENSE.txt")
 else()
   set(notices_name "THIRD-PARTY-NOTICES")
+  set(licence_name "LICENSE")
 endif()
 set(title "Code of others in ${NAME} ${VERSION}")
 string(LENGTH "${title}" length)
 string(REPEAT "=" ${length} rule)
 set(text "${title}\n${rule}\n\n")
 string(APPEND text
-"${NAME} itself is under the MIT licence (LICENSE). Its program links code of
-others into itself; this file names each body of it, with its version, its
-licence and what that licence asks of whoever passes the program on, says
-where the sources are, and holds the licence texts that must go with it.
+"${NAME} itself is under the MIT licence (${licence_name}). Its program links
+code of others into itself; this file names each body of it, with its
+version, its licence and what that licence asks of whoever passes the program
+on, says where the sources are, and holds the licence texts that must go with
+it.
 ")
 set(n 0)
 set(texts)
