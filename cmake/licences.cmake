@@ -9,6 +9,11 @@
 # texts that travel with it (in licenses/), where Debian does not keep them
 # in /usr/share/common-licenses; and whether its source must be named
 # (Built-Using).
+#
+# Outside Debian a file goes to the last body whose files it matches; a
+# file of a Debian package goes to the body of its source package, and
+# where several bodies come from one source package, to the one among them
+# whose files it matches.
 set(bodies glibc gcc mingw llvm)
 
 set(glibc_name "The GNU C Library (glibc)")
@@ -59,8 +64,9 @@ permission notices and disclaimers appear in its supporting documentation.
 All of them stand at the end of this file.]])
 set(mingw_texts ZPL-2.1 Lucent David-Gay)
 set(mingw_source_needed OFF)
-# members of the runtime under other licences than those above
-set(mingw_other "-(s_erf|sf_erf|basename|getopt|strtok_r|gmon|gcrt0)\\.o$")
+# members of the runtime under other licences than those above, as
+# archive(member)
+set(mingw_other "-(s_erf|sf_erf|basename|getopt|strtok_r|gmon|gcrt0)\\.o\\)$")
 
 set(llvm_name "The LLVM C++ runtime (libc++, libc++abi)")
 set(llvm_debian "^llvm-toolchain-[0-9]+$")
