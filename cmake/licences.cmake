@@ -14,7 +14,7 @@
 # file of a Debian package goes to the body of its source package, and
 # where several bodies come from one source package, to the one among them
 # whose files it matches.
-set(bodies glibc gcc mingw llvm)
+set(bodies glibc wasi_libc gcc mingw llvm compiler_rt)
 
 set(glibc_name "The GNU C Library (glibc)")
 set(glibc_debian "^glibc$")
@@ -32,6 +32,41 @@ a changed library: daydate's own source, the tarball named below, builds the
 program again with any C library.]])
 set(glibc_texts LGPL-2.1)
 set(glibc_source_needed ON)
+
+# wasi-libc: the C library of the WebAssembly module. Its own code is
+# dedicated to the public domain (CC0 1.0); its upper half is musl (MIT),
+# its system interface cloudlibc (BSD 2-clause), as Debian's copyright file
+# for it says (/usr/share/doc/wasi-libc/copyright).
+set(wasi_libc_name "The WASI C library (wasi-libc)")
+set(wasi_libc_debian "^wasi-libc$")
+set(wasi_libc_files "/wasm32-wasi/(lib/)?(lib[a-z-]+\\.a|crt1(-[a-z]+)?\\.o)$")
+set(wasi_libc_spdx "CC0-1.0 AND MIT AND BSD-2-Clause")
+set(wasi_libc_dep5 "CC0-1.0 and Expat and BSD-2-clause")
+set(wasi_libc_common "")
+set(wasi_libc_copyright "2018-2020 Dan Gohman and the wasi-libc contributors, 2005-2019 Rich Felker and the musl contributors, 2015-2017 Nuxi and contributors")
+set(wasi_libc_asks [[
+musl's MIT licence asks that its copyright notice and permission notice be
+included with the program, and cloudlibc's BSD 2-clause licence that a
+binary redistribution reproduce its copyright notice, conditions and
+disclaimer in its documentation: both stand at the end of this file. The
+rest of wasi-libc is dedicated to the public domain (CC0 1.0) and asks
+nothing.]])
+set(wasi_libc_texts musl cloudlibc)
+set(wasi_libc_source_needed OFF)
+# members from the code of wasi-libc under other licences or holders than
+# those above, as its Debian copyright file names them, and its preopens,
+# which that file may count with libpreopen
+set(wasi_libc_other_members
+  accept preopens qsort regcomp regerror regexec tre-[a-z]+ crypt_blowfish crypt_des
+  # its mathematical functions under Sun's, Arm's and others' notices
+  __polevll tgammal lgammal powl logl log2l log1pl log10l erfl expm1l expl
+  fmaf? fmal exp2l tanf? sqrtf? sinf sincosf? sin scalbf? log1pf? log10f? lgammaf?_r
+  j[01n]f? expm1f? erff? cosf? cbrt[fl]? atan[fl]? atan2[fl]? asin[fl]? acos[fl]?
+  __tan[a-z_]* __sin[a-z_]* __cos[a-z_]* __rem_pio2[a-z_]*
+  logf logf_data log2 log2_data log2f log2f_data log log_data exp exp_data
+  exp2 expf exp2f exp2f_data pow pow_data powf powf_data)
+list(JOIN wasi_libc_other_members "|" wasi_libc_other)
+set(wasi_libc_other "\\((${wasi_libc_other})\\.o\\)$")
 
 set(gcc_name "The GCC runtime libraries (libstdc++, libgcc)")
 set(gcc_debian "^gcc-[0-9]+$|^gcc-mingw-w64$")
@@ -81,6 +116,17 @@ compiler embeds into a program be passed on in that form without the
 conditions of sections 4(a), 4(b) and 4(d) of the Apache License.]])
 set(llvm_texts)
 set(llvm_source_needed OFF)
+
+set(compiler_rt_name "LLVM's compiler runtime (compiler-rt builtins)")
+set(compiler_rt_debian "^llvm-toolchain-[0-9]+$")
+set(compiler_rt_files "/libclang_rt\\.builtins[^/]*\\.a$")
+set(compiler_rt_spdx "Apache-2.0 WITH LLVM-exception")
+set(compiler_rt_dep5 "Apache-2.0 with LLVM exception")
+set(compiler_rt_common "Apache-2.0")
+set(compiler_rt_copyright "the LLVM project contributors")
+set(compiler_rt_asks "${llvm_asks}")
+set(compiler_rt_texts)
+set(compiler_rt_source_needed OFF)
 
 # every licence text in licenses/ that travels with some body of code
 set(licence_texts)
