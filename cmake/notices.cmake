@@ -6,14 +6,16 @@ cmake_minimum_required(VERSION 3.25)
 # that it belongs to (on Debian, by the source package of the package that
 # installed it), with its version, its licence and what that licence asks.
 #
-#   cmake -DMAP=daydate.map -DOUT=DIR -DWINDOWS=ON|OFF -DVERSION=... -DNAME=...
-#         -DCONTACT=... -DLICENSE=LICENSE -DTEXTS=licenses -DTOOLS=path;...
-#         -DBUILD_DIR=... -DCOMPILER_VERSION=... -DARCH=... -P notices.cmake
+#   cmake -DMAP=daydate.map -DOUT=DIR -DWINDOWS=ON|OFF -DWASI=ON|OFF
+#         -DVERSION=... -DNAME=... -DCONTACT=... -DLICENSE=LICENSE
+#         -DTEXTS=licenses -DTOOLS=path;... -DBUILD_DIR=...
+#         -DCOMPILER_VERSION=... -DARCH=... -P notices.cmake
 #
 # Writes into OUT: THIRD-PARTY-NOTICES (Windows: THIRD-PARTY-NOTICES.txt, in
-# CR LF), the Debian copyright file (copyright), the Debian packages whose
-# source is linked in and must be named (built-using), and the toolchain that
-# made the program, as a Debian .buildinfo names it (buildinfo). Each is
+# CR LF), the Debian copyright file (copyright; not for Windows or the
+# WebAssembly module), the Debian packages whose source is linked in and
+# must be named (built-using), and the toolchain that made the program, as
+# a Debian .buildinfo names it (buildinfo). Each is
 # written by a file of its own in cmake/notices/, from what the link took in
 # (cmake/notices/linked.cmake) and the table of licences (cmake/licences.cmake).
 

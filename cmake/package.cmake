@@ -1,8 +1,8 @@
 # Installation and packages: a Debian package, an .rpm and a tarball on Linux,
-# a .zip on Windows, each with the notices of the code of others linked into
-# the program, and the source tarball. Every build of a commit gives the same
-# bytes: the packages record the time that cmake/source-date.cmake finds when
-# cpack packs.
+# a .zip on Windows, a .zip of the WebAssembly module, each with the notices
+# of the code of others linked into the program, and the source tarball. Every build of a commit gives the
+# same bytes: the packages record the time that cmake/source-date.cmake finds
+# when cpack packs.
 
 # cpack's scripts (cmake/cpack-*.cmake) run in cpack, not here: they read
 # what this file decides from the variables named CPACK_DAYDATE_*, which
@@ -32,6 +32,9 @@ if(DAYDATE_LINKER_MAP)
   if(WIN32)
     set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
     set(architecture win32)
+  elseif(WASI)
+    set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES)
+    set(architecture wasm32-wasi)
   else()
     set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES ${PROJECT_BINARY_DIR}/copyright)
     execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
@@ -47,6 +50,8 @@ if(DAYDATE_LINKER_MAP)
   set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_LINKER} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND})
   if(WIN32)
     list(APPEND tools ${CMAKE_RC_COMPILER})
+  elseif(WASI)
+    list(APPEND tools ${NODE_PROGRAM})
   else()
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
@@ -55,7 +60,7 @@ if(DAYDATE_LINKER_MAP)
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
   file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
   add_custom_command(OUTPUT ${notices} built-using buildinfo
-    COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32}
+    COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
             "-DCONTACT=${DAYDATE_MAINTAINER}" -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
             -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
@@ -98,6 +103,15 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_DAYDATE_COMPONENTS program)
+elseif(WASI)
+  # The module, daydate.wasm, for any WASI runtime: a .zip of it with a
+  # README that says how to run it, the licence and the notices.
+  install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
+  install(FILES wasi/README.md LICENSE ${notices} DESTINATION . COMPONENT program)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm32-wasi)
+  list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(CPACK_DAYDATE_COMPONENTS program)
 else()
   install(TARGETS daydate COMPONENT program)
@@ -221,13 +235,16 @@ endif()
 # The package workflow makes it beside the .deb.
 set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")
+# The Linux build makes it; the Windows and WebAssembly builds do not.
 daydate_is_checkout(CPACK_DAYDATE_SOURCE_TARBALL ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
-if(CPACK_DAYDATE_SOURCE_TARBALL AND NOT WIN32)
-  list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
-elseif(NOT CPACK_DAYDATE_SOURCE_TARBALL)
+if(NOT CPACK_DAYDATE_SOURCE_TARBALL)
   message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
+elseif(WIN32 OR WASI)
+  set(CPACK_DAYDATE_SOURCE_TARBALL OFF)
+else()
+  list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
 endif()
-if(NOT WIN32 AND (CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL))
+if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL)
   list(PREPEND CPACK_GENERATOR External)
 endif()
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)

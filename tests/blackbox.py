@@ -2,14 +2,21 @@
 """Black-box tests for daydate: bytes on standard input, one line on standard
 output, nothing on standard error, and the exit status.
 
-    blackbox.py [--eol lf|crlf] [unittest arguments] -- COMMAND...
+    blackbox.py [--eol lf|crlf] [--node-wasi [--module-memory]]
+                [unittest arguments] -- COMMAND...
     blackbox.py --list
 
 COMMAND runs the program: its path, with a launcher such as an emulator in
 front of it when there is one.  --eol is the line end the build writes: crlf
-for a Windows build, whose standard streams are in text mode.  --list prints
-the groups of cases, one a line; a group's name, given as a unittest
-argument, runs that group alone.
+for a Windows build, whose standard streams are in text mode.  --node-wasi
+says that COMMAND runs a WebAssembly module under Node.js's WASI, which
+opens a closed standard descriptor on /dev/null before the module starts,
+and whose process's memory is Node.js's: the cases that close a descriptor
+are skipped, and so is the one that measures memory, unless
+--module-memory says that the launcher writes the size of the module's
+memory at exit into the file that DAYDATE_MODULE_MEMORY names
+(tests/wasi-run.cjs does).  --list prints the groups of cases, one a line;
+a group's name, given as a unittest argument, runs that group alone.
 """
 
 import argparse
@@ -27,10 +34,14 @@ import unittest
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
 COMMAND = []
 EOL = b"\n"
+NODE_WASI = False
+MODULE_MEMORY = False
 WHITESPACE = b" \t\n\v\f\r"
 BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
 # closing a descriptor in the child between fork and exec
 POSIX_CHILD = (os.name == "posix", "needs preexec_fn, which only POSIX systems have")
+NODE_REOPENS = ("Node.js opens a closed standard descriptor on /dev/null before the "
+                "module starts, so the module cannot be given one")
 
 
 def line(day, month):
@@ -69,6 +80,10 @@ def run(data=b"", args=(), env=None, **streams):
 
 
 class Case(unittest.TestCase):
+    def needClosedDescriptor(self):
+        if NODE_WASI:
+            self.skipTest(NODE_REOPENS)
+
     def assertLine(self, data, expected, **kwargs):
         out, err, status = run(data, **kwargs)
         self.assertEqual((out, err, status), (expected, b"", 0), data[:60])
@@ -156,6 +171,7 @@ class FailedRead(Case):
 
     @unittest.skipUnless(*POSIX_CHILD)
     def test_closed_standard_input(self):
+        self.needClosedDescriptor()
         self.assertLine(b"", line(22, 1), stdin=None, preexec_fn=lambda: os.close(0))
 
     def test_unreadable_standard_input(self):
@@ -247,19 +263,49 @@ class Output(Case):
 
     @unittest.skipUnless(*POSIX_CHILD)
     def test_closed_standard_output(self):
+        self.needClosedDescriptor()
         self.assertWriteFailure(stdout=None, preexec_fn=lambda: os.close(1))
 
 
 class LongInput(Case):
+    BLANKS = b" \t\n\r\v\f  " * 8192           # 64 KiB
+
     @staticmethod
     def peak_memory(pid):
         """The process's peak resident memory so far, in KiB."""
         with open("/proc/%d/status" % pid) as f:
             return int(re.search(r"^VmHWM:\s*(\d+) kB", f.read(), re.M).group(1))
 
-    @unittest.skipUnless(os.path.exists("/proc/self/status"), "needs /proc")
+    def module_memory(self, chunks):
+        """The module's memory at exit, in KiB, after it read the blanks
+        chunks times and then 12: a WebAssembly memory only grows, so that
+        is the most it held."""
+        with tempfile.TemporaryDirectory() as folder:
+            report = os.path.join(folder, "memory")
+            out, err, status = run(self.BLANKS * chunks + b"12\n",
+                                   env=dict(os.environ, DAYDATE_MODULE_MEMORY=report))
+            self.assertEqual((out, err, status), (line(3, 2), b"", 0))
+            with open(report) as f:
+                return int(f.read()) // 1024
+
     def test_blanks_before_the_number_take_no_memory(self):
-        blanks = b" \t\n\r\v\f  " * 8192            # 64 KiB
+        if NODE_WASI:
+            if not MODULE_MEMORY:
+                self.skipTest("the memory of the process is Node.js's, not the module's, "
+                              "and this launcher does not report the module's")
+            # 1 MiB of blanks, then 32 MiB more
+            before, after = self.module_memory(16), self.module_memory(16 + 512)
+        else:
+            before, after = self.process_memory()
+        # holding any real part of the 32 MiB read would show here
+        self.assertLess(after - before, 4096, (before, after))
+
+    def process_memory(self):
+        """The program's peak memory, in KiB, after 1 MiB of blanks and
+        after 32 MiB more, read while it runs."""
+        if not os.path.exists("/proc/self/status"):
+            self.skipTest("needs /proc")
+        blanks = self.BLANKS
         p = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
         try:
@@ -276,8 +322,7 @@ class LongInput(Case):
             p.kill()
             p.wait()
         self.assertEqual((out, err, p.returncode), (line(3, 2), b"", 0))
-        # holding any real part of the 32 MiB read would show here
-        self.assertLess(after - before, 4096, (before, after))
+        return before, after
 
 
 def groups():
@@ -298,8 +343,13 @@ def main():
     split = argv.index("--")
     parser = argparse.ArgumentParser(usage=__doc__)
     parser.add_argument("--eol", choices=["lf", "crlf"], default="lf")
+    parser.add_argument("--node-wasi", action="store_true")
+    parser.add_argument("--module-memory", action="store_true")
     options, rest = parser.parse_known_args(argv[:split])
-    global COMMAND, EOL
+    global COMMAND, EOL, NODE_WASI, MODULE_MEMORY
+    if options.module_memory and not options.node_wasi:
+        sys.exit("blackbox.py: --module-memory goes with --node-wasi")
+    NODE_WASI, MODULE_MEMORY = options.node_wasi, options.module_memory
     COMMAND = argv[split + 1:]
     if not COMMAND:
         sys.exit(__doc__)

@@ -1,5 +1,6 @@
-# The Debian copyright file, in the machine-readable format
-if(NOT WINDOWS)
+# The Debian copyright file, in the machine-readable format (the Linux
+# build's alone)
+if(NOT WINDOWS AND NOT WASI)
   file(READ "${LICENSE}" expat)
   string(REGEX REPLACE "\n+$" "" expat "${expat}")
   # the holders, from the licence's own copyright line; then its text alone

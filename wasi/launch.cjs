@@ -1,0 +1,32 @@
+'use strict';
+// Runs a WASI command module (preview 1) under Node.js's WASI as a program
+// runs: the standard input, output and error of this process, its
+// environment, the arguments given, and no folders. The suite's launcher
+// (tests/wasi-run.cjs) runs the module by it.
+
+const fs = require('node:fs');
+
+// Node.js warns on standard error that its WASI is experimental; daydate
+// writes nothing there unless its line cannot be written, so that one
+// warning is left unsaid. Every other warning stands.
+const emitWarning = process.emitWarning;
+process.emitWarning = function (warning, ...rest) {
+  const type = rest[0] !== null && typeof rest[0] === 'object' ? rest[0].type : rest[0];
+  if (type === 'ExperimentalWarning' && /\bWASI\b/.test(String(warning))) {
+    return;
+  }
+  return emitWarning.call(this, warning, ...rest);
+};
+
+// Runs the module in the file at path, with args as its arguments (its own
+// name first); returns its exit status and its memory, as it was at exit.
+function run(path, args) {
+  const { WASI } = require('node:wasi');
+  const wasi = new WASI({ version: 'preview1', args, env: process.env, returnOnExit: true });
+  const compiled = new WebAssembly.Module(fs.readFileSync(path));
+  const instance = new WebAssembly.Instance(compiled, wasi.getImportObject());
+  const status = wasi.start(instance);
+  return { status: status === undefined ? 0 : status, memory: instance.exports.memory };
+}
+
+module.exports = { run };
