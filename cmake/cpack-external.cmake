@@ -1,6 +1,7 @@
 # Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):
 # the Debian package, made by dpkg-deb from the staged install, and the
-# source tarball, made by git archive from the last commit.
+# source tarball, made by git archive from the last commit; in the
+# WebAssembly build, the npm package, made by npm pack from the staged install.
 #
 # Why dpkg-deb and not CPack's own DEB generator: that generator (CMake 3.25)
 # has no Built-Using field, which a statically linked program must carry to
@@ -110,6 +111,23 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
       "but the build folder was configured for ${CPACK_PACKAGE_VERSION}: configure it again")
   endif()
   list(APPEND built "${tarball}")
+endif()
+
+# npm pack gives every file the same time and no owner, and keeps the modes
+# that the install gave them (0644, and 0755 for the command). It runs
+# offline, with a cache of its own, and asks the registry nothing.
+if(CPACK_DAYDATE_NPM)
+  set(tgz "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_NPM_FILE}")
+  file(REMOVE "${tgz}")
+  execute_process(COMMAND "${CPACK_DAYDATE_NPM}" pack --pack-destination "${CPACK_TOPLEVEL_DIRECTORY}"
+                          --offline --ignore-scripts --no-update-notifier --no-fund --no-audit
+                          --loglevel=warn --cache "${CPACK_TOPLEVEL_DIRECTORY}/npm-cache"
+                  WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
+                  OUTPUT_VARIABLE packed RESULT_VARIABLE failed)
+  if(failed OR NOT EXISTS "${tgz}")
+    message(FATAL_ERROR "npm pack could not write ${tgz}:\n${packed}")
+  endif()
+  list(APPEND built "${tgz}")
 endif()
 
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${built})

@@ -28,11 +28,14 @@ if(time)
   set(ENV{SOURCE_DATE_EPOCH} ${time})
 endif()
 
-# Debian's package holds its own files (cmake/cpack-external.cmake makes it)
+# What cmake/cpack-external.cmake packs holds its own files: Debian's
+# package, under /usr, or the npm package
 set(components ${CPACK_DAYDATE_COMPONENTS})
 if(CPACK_GENERATOR STREQUAL "External")
-  set(components ${CPACK_DAYDATE_DEB_COMPONENTS})
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(components ${CPACK_DAYDATE_EXTERNAL_COMPONENTS})
+  if(CPACK_DAYDATE_DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  endif()
 endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS)
 foreach(component ${components})

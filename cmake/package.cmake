@@ -1,6 +1,7 @@
 # Installation and packages: a Debian package, an .rpm and a tarball on Linux,
-# a .zip on Windows, a .zip of the WebAssembly module, each with the notices
-# of the code of others linked into the program, and the source tarball. Every build of a commit gives the
+# a .zip on Windows, a .zip of the WebAssembly module and an npm package that
+# runs it under Node.js, each with the notices of the code of others linked
+# into the program, and the source tarball. Every build of a commit gives the
 # same bytes: the packages record the time that cmake/source-date.cmake finds
 # when cpack packs.
 
@@ -15,6 +16,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 find_package(Git QUIET)
+if(WASI)
+  find_program(NPM_PROGRAM npm)
+endif()
 set(package_files)
 include(cmake/source-date.cmake)
 
@@ -51,7 +55,7 @@ if(DAYDATE_LINKER_MAP)
   if(WIN32)
     list(APPEND tools ${CMAKE_RC_COMPILER})
   elseif(WASI)
-    list(APPEND tools ${NODE_PROGRAM})
+    list(APPEND tools ${NODE_PROGRAM} ${NPM_PROGRAM})
   else()
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
@@ -106,13 +110,27 @@ if(WIN32)
   set(CPACK_DAYDATE_COMPONENTS program)
 elseif(WASI)
   # The module, daydate.wasm, for any WASI runtime: a .zip of it with a
-  # README that says how to run it, the licence and the notices.
+  # README that says how to run it, the licence and the notices; and an npm
+  # package, whose daydate command runs it under Node.js's WASI
+  # (wasi/daydate.cjs), made by npm pack from the same files, a
+  # package.json of this version and the launcher (cmake/cpack-external.cmake).
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
   install(FILES wasi/README.md LICENSE ${notices} DESTINATION . COMPONENT program)
+  configure_file(wasi/package.json.in package.json @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
+  install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm32-wasi)
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(CPACK_DAYDATE_COMPONENTS program)
+  if(NPM_PROGRAM)
+    set(CPACK_DAYDATE_NPM ${NPM_PROGRAM})
+    set(CPACK_DAYDATE_NPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}.tgz)
+    set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program npm)
+    list(APPEND package_files ${CPACK_DAYDATE_NPM_FILE})
+  else()
+    message(STATUS "daydate: no npm package among the packages: npm is missing")
+  endif()
 else()
   install(TARGETS daydate COMPONENT program)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
@@ -160,7 +178,7 @@ else()
   # the tarball and the .rpm hold what cmake --install puts in place, the
   # Debian package its own
   set(CPACK_DAYDATE_COMPONENTS program texts)
-  set(CPACK_DAYDATE_DEB_COMPONENTS program debian)
+  set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program debian)
   set(CPACK_STRIP_FILES ON)
 
   set(CPACK_GENERATOR TGZ)
@@ -244,7 +262,7 @@ elseif(WIN32 OR WASI)
 else()
   list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
 endif()
-if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL)
+if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM)
   list(PREPEND CPACK_GENERATOR External)
 endif()
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)

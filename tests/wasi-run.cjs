@@ -1,7 +1,7 @@
 'use strict';
 // The suite's launcher of the WASI build (CMAKE_CROSSCOMPILING_EMULATOR, in
-// front of the module): runs the module by wasi/launch.cjs, and exits with
-// its status.
+// front of the module): runs the module as the npm package's command does,
+// by the same code, and exits with its status.
 //
 //   node tests/wasi-run.cjs daydate.wasm [ARGUMENT...]
 //

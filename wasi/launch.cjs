@@ -1,8 +1,9 @@
 'use strict';
 // Runs a WASI command module (preview 1) under Node.js's WASI as a program
 // runs: the standard input, output and error of this process, its
-// environment, the arguments given, and no folders. The suite's launcher
-// (tests/wasi-run.cjs) runs the module by it.
+// environment, the arguments given, and no folders. Shared by the npm
+// package's command (daydate.cjs) and the suite's launcher
+// (tests/wasi-run.cjs).
 
 const fs = require('node:fs');
 
