@@ -3,7 +3,10 @@
 # that the notices depend on) and by cmake/notices.cmake (everything else).
 #
 # For each body of code: its name; the Debian
-# source package (a regular expression); outside Debian, the files that are
+# source package (a regular expression); the Debian source packages that
+# build its copies for cross compilers (libc6-dev-ARCH-cross and the like,
+# each naming in its Built-Using the source of the body that it was built
+# from, whose version is the body's); outside Debian, the files that are
 # its own; the licence, as SPDX names it and as a Debian copyright file does;
 # the holders; what the licence asks of whoever passes the program on; the
 # texts that travel with it (in licenses/), where Debian does not keep them
@@ -18,6 +21,7 @@ set(bodies glibc wasi_libc gcc mingw llvm compiler_rt)
 
 set(glibc_name "The GNU C Library (glibc)")
 set(glibc_debian "^glibc$")
+set(glibc_cross "^cross-toolchain-base(-ports)?$")
 set(glibc_files "/(libc|libc_nonshared|libm|libm-[0-9.]+|libmvec|libpthread|libdl|librt)\\.a$|/[SgMr]?crt1\\.o$|/crt[in]\\.o$")
 set(glibc_spdx "LGPL-2.1-or-later")
 set(glibc_dep5 "LGPL-2.1+")
@@ -70,6 +74,7 @@ set(wasi_libc_other "\\((${wasi_libc_other})\\.o\\)$")
 
 set(gcc_name "The GCC runtime libraries (libstdc++, libgcc)")
 set(gcc_debian "^gcc-[0-9]+$|^gcc-mingw-w64$")
+set(gcc_cross "^gcc-[0-9]+-cross(-ports)?$")
 set(gcc_files "/lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh)\\.a$|/crt(begin|end)[ST]?\\.o$|/crtfastmath\\.o$")
 set(gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
 set(gcc_dep5 "GPL-3+ with GCC-Runtime-Library-3.1 exception")

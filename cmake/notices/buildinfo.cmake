@@ -1,5 +1,6 @@
 # The toolchain, as a Debian .buildinfo records it: the packages of the tools
-# that built and packed the program and of the code linked into it
+# that built and packed the program and of the code linked into it, a
+# package of another architecture than this machine's by its qualified name
 set(installed)
 foreach(b IN LISTS linked_bodies)
   list(APPEND installed ${${b}_packages})
@@ -16,6 +17,10 @@ endwhile()
 list(REMOVE_DUPLICATES installed)
 list(SORT installed)
 set(buildinfo "Format: 1.0\nSource: ${NAME}\nBinary: ${NAME}\nArchitecture: ${ARCH}\nVersion: ${VERSION}\n")
+# a Linux program for another processor names the one it was built on
+if(NOT WINDOWS AND NOT WASI AND build_arch AND NOT ARCH STREQUAL build_arch)
+  string(APPEND buildinfo "Build-Architecture: ${build_arch}\n")
+endif()
 if(installed)
   list(JOIN installed ",\n " installed)
   string(APPEND buildinfo "Installed-Build-Depends:\n ${installed}\n")

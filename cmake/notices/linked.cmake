@@ -3,7 +3,8 @@
 # they belong to in linked_bodies, in the table's order, and for each body b
 # its version (b_version), the names of its files (b_linked) and, on
 # Debian, its packages (b_packages) and source package (b_source_package,
-# b_source_version). A file of no known body stops it.
+# b_source_version): for a cross toolchain's copy of it, the source that
+# the copy was built from. A file of no known body stops it.
 
 # What the link took in: every archive member and object file with a full path
 file(STRINGS "${MAP}" lines REGEX "/[^ \t():]+\\.(a\\([^)]+\\)|o)")
@@ -97,18 +98,33 @@ function(debian_packages out)        # PATH;PACKAGE pairs for the paths given
   endforeach()
   set(${out} "${pairs}" PARENT_SCOPE)
 endfunction()
-# PACKAGE -> "SOURCE;SOURCE_VERSION;VERSION"
+# The architecture of this machine's own packages: a package of another
+# (a multiarch one, libc6-dev:arm64) is named with it, as dpkg names it
+if(DPKG)
+  execute_process(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE build_arch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+# PACKAGE -> its source package and version, its version, its name (with the
+# architecture of a foreign package), and the sources it was built from that
+# it names in Built-Using
 function(debian_package_info prefix package)
   execute_process(COMMAND "${DPKG_QUERY}" -W
-                  "-f=\${source:Package}\t\${source:Version}\t\${Version}\t\${Package}" "${package}"
+                  "-f=\${source:Package}\t\${source:Version}\t\${Version}\t\${Package}\t\${Architecture}\t\${Built-Using}" "${package}"
                   OUTPUT_VARIABLE info RESULT_VARIABLE failed ERROR_QUIET)
-  if(failed OR NOT info MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)$")
+  if(failed OR NOT info MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]*)$")
     message(FATAL_ERROR "dpkg-query knows no package ${package}")
   endif()
   set(${prefix}_source "${CMAKE_MATCH_1}" PARENT_SCOPE)
   set(${prefix}_source_version "${CMAKE_MATCH_2}" PARENT_SCOPE)
   set(${prefix}_version "${CMAKE_MATCH_3}" PARENT_SCOPE)
-  set(${prefix}_name "${CMAKE_MATCH_4}" PARENT_SCOPE)
+  set(built_using "${CMAKE_MATCH_6}")
+  if(CMAKE_MATCH_5 STREQUAL "all" OR CMAKE_MATCH_5 STREQUAL build_arch)
+    set(${prefix}_name "${CMAKE_MATCH_4}" PARENT_SCOPE)
+  else()
+    set(${prefix}_name "${CMAKE_MATCH_4}:${CMAKE_MATCH_5}" PARENT_SCOPE)
+  endif()
+  string(REPLACE ", " ";" built_using "${built_using}")
+  set(${prefix}_built_using "${built_using}" PARENT_SCOPE)
 endfunction()
 function(upstream_version out version)   # 1:14.0.6-12 -> 14.0.6
   string(REGEX REPLACE "^[0-9]+:" "" version "${version}")
@@ -122,7 +138,7 @@ set(found_bodies)
 function(body_of out field value)    # the bodies whose pattern FIELD matches value
   set(found "")
   foreach(b IN LISTS bodies)
-    if(value MATCHES "${${b}_${field}}")
+    if(NOT "${${b}_${field}}" STREQUAL "" AND value MATCHES "${${b}_${field}}")
       list(APPEND found ${b})
     endif()
   endforeach()
@@ -130,12 +146,22 @@ function(body_of out field value)    # the bodies whose pattern FIELD matches va
 endfunction()
 
 foreach(file IN LISTS linked)
+  unset(info_upstream)
   list(FIND owners "${file}" at)
   if(at GREATER_EQUAL 0)
     math(EXPR at "${at} + 1")
     list(GET owners ${at} package)
     debian_package_info(info "${package}")
     body_of(body debian "${info_source}")
+    if(NOT body)
+      # a cross toolchain's copy (libc6-dev-riscv64-cross): the body and
+      # version of the code are those of the source that the package names in
+      # its Built-Using, which it was built from
+      body_of(body cross "${info_source}")
+      set(cross_copy ON)
+    else()
+      set(cross_copy OFF)
+    endif()
     list(LENGTH body count)
     if(count GREATER 1)
       # several bodies of one source package: the one whose files it is
@@ -148,6 +174,28 @@ foreach(file IN LISTS linked)
       set(body ${one})
     endif()
     set(origin ", from the Debian package ${package} (source ${info_source}),")
+    if(cross_copy)
+      if(body)
+        set(from_source "")
+        foreach(entry IN LISTS info_built_using)
+          if(entry MATCHES "^([^ ]+) \\(= ([^)]+)\\)$")
+            set(entry_source "${CMAKE_MATCH_1}")
+            set(entry_version "${CMAKE_MATCH_2}")
+            if(entry_source MATCHES "${${body}_debian}")
+              set(from_source "${entry_source}")
+              set(from_version "${entry_version}")
+            endif()
+          endif()
+        endforeach()
+        if(NOT from_source)
+          message(FATAL_ERROR "daydate links ${file}${origin} which is a copy of "
+            "${${body}_name} for a cross toolchain, but its Built-Using names no source of it")
+        endif()
+        set(info_source "${from_source}")
+        set(info_source_version "${from_version}")
+        set(info_upstream "${from_version}")
+      endif()
+    endif()
   else()
     body_of(matched files "${file}")
     set(body "")
@@ -169,11 +217,14 @@ foreach(file IN LISTS linked)
     endif()
   else()
     # the versions of a body, as the first of its Debian packages gives them
-    if(NOT DEFINED ${body}_package)
-      set(${body}_package "${info_name}")
+    if(NOT DEFINED ${body}_source_package)
       set(${body}_source_package "${info_source}")
       set(${body}_source_version "${info_source_version}")
-      upstream_version(${body}_version "${info_version}")
+      if(DEFINED info_upstream)
+        upstream_version(${body}_version "${info_upstream}")
+      else()
+        upstream_version(${body}_version "${info_version}")
+      endif()
     endif()
     list(APPEND ${body}_packages "${info_name} (= ${info_version})")
   endif()
