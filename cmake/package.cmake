@@ -41,8 +41,17 @@ if(DAYDATE_LINKER_MAP)
     set(architecture wasm32-wasi)
   else()
     set(notices ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES ${PROJECT_BINARY_DIR}/copyright)
-    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    # Debian's name for the processor that the program is for: this
+    # machine's, or under cross-compiling the compiler's target's
+    if(CMAKE_CROSSCOMPILING)
+      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE gnu_type
+                      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      execute_process(COMMAND dpkg-architecture -t${gnu_type} -qDEB_HOST_ARCH
+                      OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    else()
+      execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
+                      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
     if(NOT architecture)
       string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} architecture)
     endif()
@@ -185,7 +194,12 @@ else()
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(RPMBUILD_PROGRAM)
       list(PREPEND CPACK_GENERATOR RPM)
+      # the processor by uname -m's name, but for 32-bit ARM with hard float,
+      # whose packages are armv7hl
       string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} CPACK_RPM_PACKAGE_ARCHITECTURE)
+      if(architecture STREQUAL "armhf")
+        set(CPACK_RPM_PACKAGE_ARCHITECTURE armv7hl)
+      endif()
       set(CPACK_RPM_FILE_NAME
           ${PROJECT_NAME}-${PROJECT_VERSION}-1.${CPACK_RPM_PACKAGE_ARCHITECTURE}.rpm)
       list(APPEND package_files ${CPACK_RPM_FILE_NAME})
