@@ -7,11 +7,14 @@
 # build its copies for cross compilers (libc6-dev-ARCH-cross and the like,
 # each naming in its Built-Using the source of the body that it was built
 # from, whose version is the body's); outside Debian, the files that are
-# its own; the licence, as SPDX names it and as a Debian copyright file does;
-# the holders; what the licence asks of whoever passes the program on; the
-# texts that travel with it (in licenses/), where Debian does not keep them
-# in /usr/share/common-licenses; and whether its source must be named
-# (Built-Using).
+# its own; the licence, as an SPDX expression (the .rpm's License and the
+# SBOM join them) and as a Debian copyright file names it; the holders; what
+# the licence asks of whoever passes the program on; the texts that travel
+# with it (in licenses/), where Debian does not keep them in
+# /usr/share/common-licenses, exceptions included; whether its source must be
+# named (Built-Using) and offered in writing (LGPL-2.1 section 6(c)); and the
+# names under which an .rpm says it bundles the body where it is linked in
+# from an archive (Provides: bundled(NAME) = VERSION).
 #
 # Outside Debian a file goes to the last body whose files it matches; a
 # file of a Debian package goes to the body of its source package, and
@@ -36,6 +39,7 @@ a changed library: daydate's own source, the tarball named below, builds the
 program again with any C library.]])
 set(glibc_texts LGPL-2.1)
 set(glibc_source_needed ON)
+set(glibc_bundled glibc)
 
 # wasi-libc: the C library of the WebAssembly module. Its own code is
 # dedicated to the public domain (CC0 1.0); its upper half is musl (MIT),
@@ -57,6 +61,7 @@ rest of wasi-libc is dedicated to the public domain (CC0 1.0) and asks
 nothing.]])
 set(wasi_libc_texts musl cloudlibc)
 set(wasi_libc_source_needed OFF)
+set(wasi_libc_bundled wasi-libc)
 # members from the code of wasi-libc under other licences or holders than
 # those above, as its Debian copyright file names them, and its preopens,
 # which that file may count with libpreopen
@@ -84,14 +89,18 @@ set(gcc_asks [[
 Nothing of this program: the GCC Runtime Library Exception, version 3.1, lets
 a program that GCC compiled, and that these libraries were linked into, be
 passed on under terms of its own choice. It is named here so that the
-program's contents are all accounted for.]])
-set(gcc_texts)
+program's contents are all accounted for. The exception's text stands at the
+end of this file.]])
+set(gcc_texts GCC-exception-3.1)
 set(gcc_source_needed OFF)
+set(gcc_bundled libstdc++ libgcc)
 
 set(mingw_name "The MinGW-w64 runtime (mingw-w64-crt)")
 set(mingw_debian "^mingw-w64$")
 set(mingw_files "/[^/]*-w64-mingw32/lib/[^/]+\\.[ao]$")
-set(mingw_spdx "ZPL-2.1; parts public domain; its number conversion (gdtoa) under the notices of Lucent Technologies and David M. Gay")
+# ScanCode's x11-lucent is the notice of Lucent's and David M. Gay's number
+# conversion (gdtoa); SPDX has no identifier of its own for it
+set(mingw_spdx "ZPL-2.1 AND LicenseRef-scancode-public-domain AND LicenseRef-scancode-x11-lucent")
 set(mingw_dep5 "ZPL-2.1 and Lucent and David-Gay")
 set(mingw_common "")
 set(mingw_copyright "2009-2016 the mingw-w64 project; 1997-2001 Lucent Technologies; 2004, 2005 David M. Gay")
@@ -104,6 +113,7 @@ permission notices and disclaimers appear in its supporting documentation.
 All of them stand at the end of this file.]])
 set(mingw_texts ZPL-2.1 Lucent David-Gay)
 set(mingw_source_needed OFF)
+set(mingw_bundled mingw-w64-crt)
 # members of the runtime under other licences than those above, as
 # archive(member)
 set(mingw_other "-(s_erf|sf_erf|basename|getopt|strtok_r|gmon|gcrt0)\\.o\\)$")
@@ -118,9 +128,11 @@ set(llvm_copyright "the LLVM project contributors")
 set(llvm_asks [[
 Nothing of this program: the LLVM exception lets code of the runtime that a
 compiler embeds into a program be passed on in that form without the
-conditions of sections 4(a), 4(b) and 4(d) of the Apache License.]])
-set(llvm_texts)
+conditions of sections 4(a), 4(b) and 4(d) of the Apache License. The
+exception's text stands at the end of this file.]])
+set(llvm_texts LLVM-exception)
 set(llvm_source_needed OFF)
+set(llvm_bundled libc++ libc++abi)
 
 set(compiler_rt_name "LLVM's compiler runtime (compiler-rt builtins)")
 set(compiler_rt_debian "^llvm-toolchain-[0-9]+$")
@@ -130,8 +142,9 @@ set(compiler_rt_dep5 "Apache-2.0 with LLVM exception")
 set(compiler_rt_common "Apache-2.0")
 set(compiler_rt_copyright "the LLVM project contributors")
 set(compiler_rt_asks "${llvm_asks}")
-set(compiler_rt_texts)
+set(compiler_rt_texts LLVM-exception)
 set(compiler_rt_source_needed OFF)
+set(compiler_rt_bundled compiler-rt)
 
 # every licence text in licenses/ that travels with some body of code
 set(licence_texts)

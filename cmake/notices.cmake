@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 # installed it), with its version, its licence and what that licence asks.
 #
 #   cmake -DMAP=daydate.map -DOUT=DIR -DWINDOWS=ON|OFF -DWASI=ON|OFF
-#         -DVERSION=... -DNAME=... -DCONTACT=... -DLICENSE=LICENSE
+#         -DVERSION=... -DNAME=... -DCONTACT="Name <address>" -DHOMEPAGE=URL
+#         -DRELEASED="1 May 2026" -DOFFER_UNTIL="1 May 2029" -DLICENSE=LICENSE
 #         -DTEXTS=licenses -DTOOLS=path;... -DBUILD_DIR=...
 #         -DCOMPILER_VERSION=... -DARCH=... -P notices.cmake
 #
@@ -21,6 +22,7 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/licences.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/linked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/notices/offer.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/third-party-notices.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/built-using.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/copyright.cmake)

@@ -22,8 +22,59 @@ endif()
 set(package_files)
 include(cmake/source-date.cmake)
 
-set(DAYDATE_MAINTAINER "The daydate authors <daydate@daydate.invalid>" CACHE STRING
-    "Who publishes the packages: the .deb's Maintainer, the .rpm's Packager")
+# Who publishes the packages, and where. The contact takes reports of
+# problems and requests for the sources: the .deb's Maintainer, the .rpm's
+# Packager, the copyright file's Upstream-Contact, the written offer of the
+# sources in the notices and SECURITY.md. The homepage is where the publisher
+# puts the packages and their sources: the .rpm's URL, the .deb's Homepage,
+# the copyright file's Source, the SBOM and the offer. The defaults are
+# placeholders, and say so.
+set(placeholder_contact "Placeholder Publisher <placeholder@daydate.invalid>")
+set(placeholder_homepage "https://daydate.invalid/placeholder/")
+set(default_contact "${placeholder_contact}")
+# the contact's former name, where it was given
+if(DEFINED DAYDATE_MAINTAINER)
+  if(NOT DAYDATE_MAINTAINER STREQUAL "The daydate authors <daydate@daydate.invalid>")
+    set(default_contact "${DAYDATE_MAINTAINER}")
+  endif()
+  unset(DAYDATE_MAINTAINER CACHE)
+endif()
+set(DAYDATE_CONTACT "${default_contact}" CACHE STRING
+    "Who publishes the packages, as \"Name <address>\": takes reports and requests for the sources")
+set(DAYDATE_HOMEPAGE "${placeholder_homepage}" CACHE STRING
+    "Where the publisher puts the packages and their sources (http:// or https://)")
+# Both go into rpm's macros and shell lines, Debian's fields and the texts:
+# one line each, without the characters that rpm, a shell or a field would
+# read as more than text (% only as a URL's %XX).
+if(NOT DAYDATE_CONTACT MATCHES "^[^<>%,;'\"\\`$\r\n\t]+ <[^<>%,;'\"\\`$ \r\n\t]+@[^<>%,;'\"\\`$ \r\n\t]+>$")
+  message(FATAL_ERROR "DAYDATE_CONTACT is \"${DAYDATE_CONTACT}\", which is not one line of "
+    "\"Name <address>\" without % , ; ' \" \\ ` $: set it to the publisher's name and address")
+endif()
+string(REGEX REPLACE "%[0-9A-Fa-f][0-9A-Fa-f]" "" unescaped "${DAYDATE_HOMEPAGE}")
+if(NOT DAYDATE_HOMEPAGE MATCHES "^https?://[A-Za-z0-9][A-Za-z0-9._~:/?#@!&()*+,=%-]*$"
+   OR unescaped MATCHES "%")
+  message(FATAL_ERROR "DAYDATE_HOMEPAGE is \"${DAYDATE_HOMEPAGE}\", which is no http:// or "
+    "https:// address of the characters A-Z a-z 0-9 . _ ~ : / ? # @ ! & ( ) * + , = - and %XX")
+endif()
+set(placeholders)
+if(DAYDATE_CONTACT STREQUAL placeholder_contact)
+  list(APPEND placeholders "-DDAYDATE_CONTACT=\"Name <address>\"")
+endif()
+if(DAYDATE_HOMEPAGE STREQUAL placeholder_homepage)
+  list(APPEND placeholders "-DDAYDATE_HOMEPAGE=URL")
+endif()
+if(placeholders)
+  list(JOIN placeholders " and " placeholders)
+  message(STATUS "daydate: the packages name placeholders for their publisher: "
+                 "configure with ${placeholders}")
+endif()
+# rpm reads % as a macro
+string(REPLACE "%" "%%" rpm_homepage "${DAYDATE_HOMEPAGE}")
+
+# The release's date, from the CHANGELOG's top entry: the written offer of the
+# sources holds for three years from it
+include(cmake/changelog.cmake)
+daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
 
 # The code of others in the program, found from the link map after each link
 # (cmake/notices.cmake): the notices, the Debian copyright file, Built-Using
@@ -75,13 +126,16 @@ if(DAYDATE_LINKER_MAP)
   add_custom_command(OUTPUT ${notices} built-using buildinfo
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
-            "-DCONTACT=${DAYDATE_MAINTAINER}" -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+            "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
+            "-DRELEASED=${released}" "-DOFFER_UNTIL=${offer_until}"
+            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
             -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
             -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             "-DTOOLS=${tools}"
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
             ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/LICENSE
+            ${PROJECT_SOURCE_DIR}/CHANGELOG
             ${licence_texts}
     VERBATIM)
   add_custom_target(notices ALL DEPENDS ${notices})
@@ -235,7 +289,8 @@ dates from 1 January to 28 February 2006.
 
 It is started once per query and reads no arguments, environment or files.]])
   set(CPACK_DAYDATE_DESCRIPTION "${description}")
-  set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_MAINTAINER}")
+  set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_CONTACT}")
+  set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
 
   # The .rpm holds what the tarball holds, the program as CPack stripped it
   # for the .deb, and owns no folder but its own.
@@ -253,7 +308,7 @@ It is started once per query and reads no arguments, environment or files.]])
   # no second strip, no debug package or its links; the build time is SOURCE_DATE_EPOCH,
   # no file is newer, and the build host is the same for every build
   string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
-    "%define packager ${DAYDATE_MAINTAINER}"
+    "%define packager ${DAYDATE_CONTACT}"
     "%define __os_install_post %{nil}"
     "%define debug_package %{nil}"
     "%define _build_id_links none"
