@@ -1,29 +1,43 @@
 # Run by cpack after each package it makes (CPACK_POST_BUILD_SCRIPTS), before
-# it copies the package into the packages folder: the record of the toolchain
-# beside the packages, and SHA256SUMS, which covers every file of the packages
+# it copies the package into the packages folder: the record of the build
+# and the SBOM beside the package they are for, and SHA256SUMS, which covers every file of the packages
 # folder that configure named (CPACK_DAYDATE_PACKAGE_FILES, also listed in
 # the build folder's package-files) and that is there by now, this package
 # included, as `sha256sum -c` reads it.
 get_filename_component(folder "${CPACK_PACKAGE_DIRECTORY}" ABSOLUTE)
-if(CPACK_DAYDATE_BUILDINFO AND EXISTS "${CPACK_DAYDATE_BUILDINFO}")
-  configure_file("${CPACK_DAYDATE_BUILDINFO}" "${folder}/${CPACK_DAYDATE_BUILDINFO_NAME}" COPYONLY)
-endif()
 # The External generator (the .deb and the source tarball) also leaves a
 # description of the components, which is no package; the packages that
 # cpack makes after it (the tarball always) take it away.
 file(GLOB descriptions "${folder}/*.json")
-if(descriptions)
-  file(REMOVE ${descriptions})
-endif()
+foreach(path IN LISTS descriptions)
+  get_filename_component(name "${path}" NAME)
+  if(NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
+    file(REMOVE "${path}")
+  endif()
+endforeach()
 # the copy that cpack is about to put in place counts, not an older one
 foreach(path IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name "${path}" NAME)
-  if(name MATCHES "\\.json$")
+  if(name MATCHES "\\.json$" AND NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
     continue()
   elseif(NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
     message(FATAL_ERROR "cpack made ${name}, which configure did not name in package-files")
   endif()
   set(at_${name} "${path}")
+  # the record of the build, with the checksums of its package and the
+  # package's time (SOURCE_DATE_EPOCH, which cpack-generator.cmake sets)
+  if(name STREQUAL CPACK_DAYDATE_BUILDINFO_FOR AND EXISTS "${CPACK_DAYDATE_BUILDINFO}")
+    file(SHA256 "${path}" sum)
+    file(SIZE "${path}" size)
+    set(DAYDATE_CHECKSUMS " ${sum} ${size} ${name}")
+    string(TIMESTAMP DAYDATE_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+    configure_file("${CPACK_DAYDATE_BUILDINFO}" "${folder}/${CPACK_DAYDATE_BUILDINFO_NAME}" @ONLY)
+  endif()
+  # the SBOM of each binary package, beside it
+  if(name IN_LIST CPACK_DAYDATE_SBOM_PACKAGES)
+    include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/cpack-sbom.cmake")
+    daydate_sbom("${path}" "${name}" "${folder}/${name}.cdx.json")
+  endif()
 endforeach()
 set(sums "")
 foreach(name IN LISTS CPACK_DAYDATE_PACKAGE_FILES)

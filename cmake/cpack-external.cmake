@@ -50,13 +50,18 @@ if(CPACK_DAYDATE_DEB)
       set(depends "Depends: ${CMAKE_MATCH_1}\n")
     endif()
   endif()
+  # Built-Using: the sources that the licences ask to be named;
+  # Static-Built-Using: every source linked in statically
   set(built_using "")
-  if(EXISTS "${CPACK_DAYDATE_BINARY_DIR}/built-using")
-    file(STRINGS "${CPACK_DAYDATE_BINARY_DIR}/built-using" value)
-    if(value)
-      set(built_using "Built-Using: ${value}\n")
+  foreach(field Built-Using Static-Built-Using)
+    string(TOLOWER "${field}" file)
+    if(EXISTS "${CPACK_DAYDATE_BINARY_DIR}/${file}")
+      file(STRINGS "${CPACK_DAYDATE_BINARY_DIR}/${file}" value)
+      if(value)
+        string(APPEND built_using "${field}: ${value}\n")
+      endif()
     endif()
-  endif()
+  endforeach()
 
   # the extended description: each line indented, a blank one as a full stop
   string(REPLACE "\n" "\n " description " ${CPACK_DAYDATE_DESCRIPTION}")
@@ -69,6 +74,7 @@ if(CPACK_DAYDATE_DEB)
     "Installed-Size: ${size}\n"
     "${depends}${built_using}"
     "Section: utils\n"
+    "Homepage: ${CPACK_DAYDATE_HOMEPAGE}\n"
     "Priority: optional\n"
     "Description: ${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
     "${description}\n")
@@ -111,6 +117,55 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
       "but the build folder was configured for ${CPACK_PACKAGE_VERSION}: configure it again")
   endif()
   list(APPEND built "${tarball}")
+
+  # The source RPM: the rpm recipe, from packaging/daydate.rpm.in, and the
+  # source tarball, each with the package's time and the modes of any umask
+  if(CPACK_DAYDATE_SOURCE_RPM_FILE)
+    set(rpm "${CPACK_TOPLEVEL_DIRECTORY}/source-rpm")
+    file(REMOVE_RECURSE "${rpm}")
+    file(MAKE_DIRECTORY "${rpm}/sources" "${rpm}/top" "${rpm}/out")
+    file(STRINGS "${CPACK_DAYDATE_SPDX_LICENCE}" RPM_LICENCE LIMIT_COUNT 1)
+    file(STRINGS "${CPACK_DAYDATE_BUNDLED}" bundled)
+    set(RPM_PROVIDES "")
+    foreach(line IN LISTS bundled)
+      string(APPEND RPM_PROVIDES "Provides:       ${line}\n")
+    endforeach()
+    list(JOIN bundled "\n" RPM_BUNDLED)
+    file(READ "${CPACK_DAYDATE_RPM_CHANGELOG}" RPM_CHANGELOG)
+    # rpm reads % as a macro
+    string(REPLACE "%" "%%" RPM_DESCRIPTION "${CPACK_DAYDATE_DESCRIPTION}")
+    string(REPLACE "%" "%%" RPM_SUMMARY "${CPACK_DAYDATE_RPM_SUMMARY}")
+    set(RPM_VERSION "${CPACK_PACKAGE_VERSION}")
+    set(RPM_URL "${CPACK_DAYDATE_RPM_HOMEPAGE}")
+    set(RPM_PACKAGER "${CPACK_DAYDATE_MAINTAINER}")
+    set(RPM_CONTACT "${CPACK_DAYDATE_MAINTAINER}")
+    set(RPM_HOMEPAGE "${CPACK_DAYDATE_RPM_HOMEPAGE}")
+    set(recipe "${rpm}/sources/${CPACK_PACKAGE_NAME}.rpm-recipe")
+    configure_file("${CPACK_DAYDATE_RPM_RECIPE}" "${recipe}" @ONLY)
+    file(COPY_FILE "${tarball}" "${rpm}/sources/${name}.tar.gz")
+    file(CHMOD "${recipe}" "${rpm}/sources/${name}.tar.gz" PERMISSIONS
+         OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+      execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${recipe}" "${rpm}/sources/${name}.tar.gz")
+    endif()
+    # rpm records the recipe with its macros expanded: its folders are named
+    # relative to the one it runs in, the same in every build folder
+    execute_process(COMMAND "${CPACK_DAYDATE_RPMBUILD}" -bs --quiet
+                            --define "_topdir top" --define "_sourcedir sources"
+                            --define "_builddir BUILD" --define "_buildrootdir BUILDROOT"
+                            --define "_srcrpmdir out"
+                            --define "_buildhost reproducible"
+                            --define "use_source_date_epoch_as_buildtime 1"
+                            --define "clamp_mtime_to_source_date_epoch 1"
+                            sources/${CPACK_PACKAGE_NAME}.rpm-recipe
+                    WORKING_DIRECTORY "${rpm}" RESULT_VARIABLE failed)
+    file(RENAME "${rpm}/out/${CPACK_DAYDATE_SOURCE_RPM_FILE}"
+         "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_SOURCE_RPM_FILE}" RESULT failed_rename)
+    if(failed OR failed_rename)
+      message(FATAL_ERROR "rpmbuild -bs could not make ${CPACK_DAYDATE_SOURCE_RPM_FILE}")
+    endif()
+    list(APPEND built "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_SOURCE_RPM_FILE}")
+  endif()
 endif()
 
 # npm pack gives every file the same time and no owner, and keeps the modes

@@ -15,8 +15,11 @@ cmake_minimum_required(VERSION 3.25)
 # Writes into OUT: THIRD-PARTY-NOTICES (Windows: THIRD-PARTY-NOTICES.txt, in
 # CR LF), the Debian copyright file (copyright; not for Windows or the
 # WebAssembly module), the Debian packages whose source is linked in and
-# must be named (built-using), and the toolchain that made the program, as
-# a Debian .buildinfo names it (buildinfo). Each is
+# must be named (built-using) and all those linked in statically
+# (static-built-using), the toolchain that made the program, as a Debian
+# .buildinfo names it (buildinfo), the .rpm's licence and what it bundles
+# (spdx-licence, bundled), and the components of the SBOM
+# (sbom-components.json). Each is
 # written by a file of its own in cmake/notices/, from what the link took in
 # (cmake/notices/linked.cmake) and the table of licences (cmake/licences.cmake).
 
@@ -27,3 +30,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/notices/third-party-notices.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/built-using.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/copyright.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/buildinfo.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/notices/rpm.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/notices/sbom.cmake)

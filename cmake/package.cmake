@@ -123,7 +123,8 @@ if(DAYDATE_LINKER_MAP)
   include(cmake/licences.cmake)
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
   file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
-  add_custom_command(OUTPUT ${notices} built-using buildinfo
+  add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo spdx-licence
+                            bundled sbom-components.json
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
             "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
@@ -139,19 +140,39 @@ if(DAYDATE_LINKER_MAP)
             ${licence_texts}
     VERBATIM)
   add_custom_target(notices ALL DEPENDS ${notices})
+  # the record of the build, beside the package it is for: a Debian
+  # .buildinfo for the .deb, a record of its own kind for the .zip
   set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
-  set(CPACK_DAYDATE_BUILDINFO_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.buildinfo)
-  list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
 else()
   set(notices)
   message(STATUS "daydate: the packages name no code of others: this linker writes no link map")
 endif()
 
+# Writes a file of the build folder where its content changes, and leaves
+# it alone where not, so that what depends on it is not made again
+function(daydate_write path content)
+  file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${content}")
+  configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${path}" COPYONLY)
+endfunction()
+
+# SECURITY.md, with the publisher's address on its Contact line
+file(READ SECURITY.md security)
+string(REGEX REPLACE "\nContact: [^\n]*\n" "\nContact: ${DAYDATE_CONTACT}\n" security "${security}")
+if(WIN32)
+  string(REPLACE "\n" "\r\n" security "${security}")
+  daydate_write(${PROJECT_BINARY_DIR}/SECURITY.txt "${security}")
+else()
+  daydate_write(${PROJECT_BINARY_DIR}/SECURITY.md "${security}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS SECURITY.md)
+
 if(WIN32)
   # The .zip unpacks into a folder of its own, daydate-VERSION-win32, with
   # the program at its top and texts in CR LF that Notepad reads: a guide for
-  # Windows users, the licence, the changelog and the notices.
+  # Windows users, the licence, the changelog, the notices and how to report
+  # a problem.
   install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
+  install(FILES ${PROJECT_BINARY_DIR}/SECURITY.txt DESTINATION . COMPONENT program)
   # the guide names the .zip and its folder by the version
   configure_file(windows/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT program)
@@ -169,6 +190,11 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
+  if(notices)
+    set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_PACKAGE_FILE_NAME}.zip)
+    set(CPACK_DAYDATE_BUILDINFO_NAME ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
+    list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+  endif()
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_DAYDATE_COMPONENTS program)
 elseif(WASI)
@@ -185,6 +211,11 @@ elseif(WASI)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm32-wasi)
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
+  if(notices)
+    set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_PACKAGE_FILE_NAME}.zip)
+    set(CPACK_DAYDATE_BUILDINFO_NAME ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
+    list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+  endif()
   set(CPACK_DAYDATE_COMPONENTS program)
   if(NPM_PROGRAM)
     set(CPACK_DAYDATE_NPM ${NPM_PROGRAM})
@@ -196,7 +227,8 @@ elseif(WASI)
   endif()
 else()
   install(TARGETS daydate COMPONENT program)
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+  install(FILES README.md ${PROJECT_BINARY_DIR}/SECURITY.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
   # the documents that README.md links to, beside it as in the tree
   install(DIRECTORY doc/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT program
           FILES_MATCHING PATTERN "*.md")
@@ -267,6 +299,11 @@ else()
       set(CPACK_DAYDATE_DEB_ARCHITECTURE ${architecture})
       set(CPACK_DAYDATE_DEB_FILE ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.deb)
       list(APPEND package_files ${CPACK_DAYDATE_DEB_FILE})
+      if(notices)
+        set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_DAYDATE_DEB_FILE})
+        set(CPACK_DAYDATE_BUILDINFO_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${architecture}.buildinfo)
+        list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+      endif()
       if(NOT static)
         # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
         find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
@@ -289,8 +326,6 @@ dates from 1 January to 28 February 2006.
 
 It is started once per query and reads no arguments, environment or files.]])
   set(CPACK_DAYDATE_DESCRIPTION "${description}")
-  set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_CONTACT}")
-  set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
 
   # The .rpm holds what the tarball holds, the program as CPack stripped it
   # for the .deb, and owns no folder but its own.
@@ -299,9 +334,26 @@ It is started once per query and reads no arguments, environment or files.]])
   string(TOUPPER "${first}" first)
   # an RPM summary starts with a capital
   set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+  # The licence and what the program bundles come from the link, and are set
+  # when cpack packs (cmake/cpack-generator.cmake): the .rpm says
+  # License: with the SPDX expression of everything linked in, and
+  # Provides: bundled(NAME) = VERSION for each body of code linked statically
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_DAYDATE_SPDX_LICENCE ${PROJECT_BINARY_DIR}/spdx-licence)
+  set(CPACK_DAYDATE_BUNDLED ${PROJECT_BINARY_DIR}/bundled)
+  set(CPACK_RPM_PACKAGE_URL "${rpm_homepage}")
   # the release, 1, stands in CPACK_RPM_FILE_NAME above too
   set(CPACK_RPM_PACKAGE_RELEASE 1)
+  # %changelog, from CHANGELOG
+  daydate_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${CPACK_RPM_PACKAGE_RELEASE} rpm_changelog)
+  daydate_write(${PROJECT_BINARY_DIR}/rpm-changelog "${rpm_changelog}")
+  set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+  set(CPACK_DAYDATE_RPM_CHANGELOG ${CPACK_RPM_CHANGELOG_FILE})
+  # the licence and the notices install with rpm --excludedocs too
+  set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE")
+  if(notices)
+    list(APPEND CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/THIRD-PARTY-NOTICES")
+  endif()
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${description}")
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
       /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1)
@@ -330,6 +382,17 @@ elseif(WIN32 OR WASI)
   set(CPACK_DAYDATE_SOURCE_TARBALL OFF)
 else()
   list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
+  # The source RPM: the rpm recipe, made from packaging/daydate.rpm.in when
+  # cpack packs, with the source tarball; rpmbuild --rebuild builds the .rpm
+  # from it with cmake --preset, cmake --build, ctest and cmake --install
+  if(RPMBUILD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CPACK_DAYDATE_RPMBUILD ${RPMBUILD_PROGRAM})
+    set(CPACK_DAYDATE_RPM_RECIPE ${PROJECT_SOURCE_DIR}/packaging/daydate.rpm.in)
+    set(CPACK_DAYDATE_SOURCE_RPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}-1.src.rpm)
+    set(CPACK_DAYDATE_RPM_HOMEPAGE "${rpm_homepage}")
+    set(CPACK_DAYDATE_RPM_SUMMARY "${CPACK_RPM_PACKAGE_SUMMARY}")
+    list(APPEND package_files ${CPACK_DAYDATE_SOURCE_RPM_FILE})
+  endif()
 endif()
 if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM)
   list(PREPEND CPACK_GENERATOR External)
@@ -349,6 +412,23 @@ if(NOT time)
 endif()
 
 set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
+set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_CONTACT}")
+set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
+
+# An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
+# when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
+# took in (sbom-components.json)
+set(CPACK_DAYDATE_SBOM_PACKAGES)
+if(notices)
+  foreach(name IN LISTS package_files)
+    if(name MATCHES "\\.(deb|zip)$" OR (name MATCHES "\\.rpm$" AND NOT name MATCHES "\\.src\\.rpm$")
+       OR name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
+      list(APPEND CPACK_DAYDATE_SBOM_PACKAGES ${name})
+      list(APPEND package_files ${name}.cdx.json)
+    endif()
+  endforeach()
+endif()
+set(CPACK_DAYDATE_SBOM_COMPONENTS ${PROJECT_BINARY_DIR}/sbom-components.json)
 
 # The files that packing puts into the packages folder, one name a line, as
 # they are decided here: SHA256SUMS covers them, and CI reads their names.
