@@ -384,8 +384,10 @@ else()
   list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
   # The source RPM: the rpm recipe, made from packaging/daydate.rpm.in when
   # cpack packs, with the source tarball; rpmbuild --rebuild builds the .rpm
-  # from it with cmake --preset, cmake --build, ctest and cmake --install
-  if(RPMBUILD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  # from it with cmake --preset, cmake --build, ctest and cmake --install.
+  # The native build alone makes it: a cross build's would bear the same
+  # name, with another header.
+  if(RPMBUILD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
     set(CPACK_DAYDATE_RPMBUILD ${RPMBUILD_PROGRAM})
     set(CPACK_DAYDATE_RPM_RECIPE ${PROJECT_SOURCE_DIR}/packaging/daydate.rpm.in)
     set(CPACK_DAYDATE_SOURCE_RPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}-1.src.rpm)
