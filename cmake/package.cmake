@@ -135,8 +135,8 @@ if(DAYDATE_LINKER_MAP)
             "-DTOOLS=${tools}"
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
-            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/LICENSE
-            ${PROJECT_SOURCE_DIR}/CHANGELOG
+            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
+            ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
             ${licence_texts}
     VERBATIM)
   add_custom_target(notices ALL DEPENDS ${notices})

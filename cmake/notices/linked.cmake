@@ -6,43 +6,23 @@
 # b_source_version): for a cross toolchain's copy of it, the source that
 # the copy was built from. A file of no known body stops it.
 
-# What the link took in: every archive member and object file with a full path
-file(STRINGS "${MAP}" lines REGEX "/[^ \t():]+\\.(a\\([^)]+\\)|o)")
-set(archives)
-set(objects)
-set(members)
-# a full path starts a line or follows a blank; the program's own objects
-# have relative paths
-foreach(line IN LISTS lines)
-  string(REGEX MATCHALL "(^|[ \t])/[^ \t():]+\\.a\\([^)]+\\)" found "${line}")
-  foreach(item IN LISTS found)
-    string(STRIP "${item}" item)
-    string(REGEX REPLACE "\\(.*$" "" archive "${item}")
-    cmake_path(NORMAL_PATH archive)
-    list(APPEND archives "${archive}")
-    string(REGEX REPLACE "^.*\\(([^)]+)\\)$" "\\1" member "${item}")
-    list(APPEND members "${archive}(${member})")
-  endforeach()
-  string(REGEX REPLACE "/[^ \t():]+\\.a\\([^)]+\\)" "" rest "${line}")
-  string(REGEX MATCHALL "(^|[ \t])/[^ \t():]+\\.o" found "${rest}")
-  foreach(object IN LISTS found)
-    string(STRIP "${object}" object)
-    cmake_path(NORMAL_PATH object)
-    list(APPEND objects "${object}")
-  endforeach()
-endforeach()
-set(linked ${archives} ${objects})
-list(REMOVE_DUPLICATES linked)
-list(REMOVE_DUPLICATES members)
-# the program's own objects (a prefix, not a pattern: a folder may be named libc++)
-set(others)
-foreach(file IN LISTS linked)
-  string(FIND "${file}" "${BUILD_DIR}/" at)
-  if(NOT at EQUAL 0)
-    list(APPEND others "${file}")
+# What the link took in: every archive member and object file that the map
+# names (cmake/linkmap.cmake), but the program's own objects, which it names
+# by relative paths or by paths in the build folder (a prefix, not a pattern:
+# a folder may be named libc++)
+include(${CMAKE_CURRENT_LIST_DIR}/../linkmap.cmake)
+daydate_link_map("${MAP}" NAMED named)
+set(members ${named})
+list(FILTER members INCLUDE REGEX "\\)$")
+set(linked)
+foreach(item IN LISTS named)
+  string(REGEX REPLACE "\\(.*$" "" path "${item}")     # a member's archive
+  string(FIND "${path}" "${BUILD_DIR}/" in_build)
+  if(IS_ABSOLUTE "${path}" AND NOT in_build EQUAL 0)
+    list(APPEND linked "${path}")
   endif()
 endforeach()
-set(linked ${others})
+list(REMOVE_DUPLICATES linked)
 list(SORT linked)
 if(NOT linked)
   message(FATAL_ERROR "${MAP} names no file that the link took in")
