@@ -1,10 +1,13 @@
 /* Written by tools/hotpath: what one query touches, gathered onto as few
    pages as it fits, for daydate linked against libstdc++ or libc++, made
-   with the toolchains below. After each pattern stand the builds whose
-   link holds its section; "variant:" marks a processor's variant of a
-   string function. */
+   with the toolchains and of the build type below. After each pattern
+   stand the builds whose link holds its section; "variant:" marks a
+   processor's variant of a string function. After each link the build
+   checks the patterns of its C++ library (cmake/hotpath-check.cmake);
+   run tools/hotpath again to remake the script. */
 /* toolchain libstdc++: GNU 12.2.0, glibc 2.36, libstdc++ 20220819 */
 /* toolchain libc++: Clang 14.0.6, glibc 2.36, libc++ 14000 */
+/* configuration: Release */
 SECTIONS
 {
   .text.hotpath :
@@ -72,10 +75,9 @@ SECTIONS
     *libc.a:strrchr-avx2.o(.text.avx) /* variant: libstdc++ libc++ */
     *libc.a:dl-object.o(.text) /* libstdc++ libc++ */
     *libc.a:strrchr-sse2.o(.text) /* variant: libstdc++ libc++ */
-    *libc.a:wcscmp.o(.text) /* libstdc++ libc++ */
+    *libc.a:wcscmp.o(.text) /* libstdc++ */
     *libc.a:wcslen.o(.text) /* libstdc++ libc++ */
     *libc.a:wmemchr.o(.text) /* libstdc++ libc++ */
-    *libc.a:wmemcmp.o(.text) /* libstdc++ libc++ */
     *libc.a:wmemset.o(.text) /* libstdc++ libc++ */
     *libc.a:wcsnlen.o(.text) /* libstdc++ libc++ */
     *libc.a:dl-setup_hash.o(.text) /* libstdc++ libc++ */
@@ -106,7 +108,7 @@ SECTIONS
     *libc.a:filedoalloc.o(.text) /* libstdc++ libc++ */
     *libc.a:elision-conf.o(.text) /* libstdc++ libc++ */
     *libc.a:pthread_mutex_conf.o(.text) /* libstdc++ libc++ */
-    *libc.a:stpncpy.o(.text) /* libstdc++ libc++ */
+    *libc.a:stpncpy.o(.text) /* libstdc++ */
     *libc.a:strspn.o(.text) /* libstdc++ libc++ */
     *libc.a:wcschr.o(.text) /* libstdc++ libc++ */
     *libc.a:isatty.o(.text) /* libstdc++ libc++ */
@@ -224,7 +226,7 @@ SECTIONS
     *libc.a:memcmp-avx2-movbe.o(.text.avx) /* variant: libstdc++ libc++ */
     *libc.a:strcmp-avx2.o(.text.avx) /* variant: libstdc++ libc++ */
     *libc.a:btowc.o(.text) /* libstdc++ libc++ */
-    *libc.a:wctob.o(.text) /* libstdc++ libc++ */
+    *libc.a:wctob.o(.text) /* libstdc++ */
     *libc.a:wctype_l.o(.text) /* libstdc++ */
     *libc.a:cleanup_compat.o(.text) /* libstdc++ libc++ */
     *libc.a:gconv_simple.o(.text) /* libstdc++ libc++ */
@@ -400,16 +402,11 @@ SECTIONS
     *libstdc++.a:numeric_members_cow.o(.rodata.cst8) /* libstdc++ */
     *libstdc++.a:locale.o(.rodata._ZTSNSt6locale5facetE) /* libstdc++ */
     *libstdc++.a:locale.o(.rodata._ZNSt6locale5facet9_S_c_nameE) /* libstdc++ */
-    *libstdc++.a:locale_init.o(.rodata._ZNSt6locale6globalERKS_.str1.1) /* libstdc++ */
     *libstdc++.a:monetary_members.o(.rodata._ZNSt7__cxx1110moneypunctIcLb1EE24_M_initialize_moneypunctEP15__locale_structPKc.str1.1) /* libstdc++ */
-    *libstdc++.a:locale_init.o(.rodata._ZNK9__gnu_cxx24__concurrence_lock_error4whatEv.str1.8) /* libstdc++ */
-    *libstdc++.a:locale_init.o(.rodata._ZNK9__gnu_cxx26__concurrence_unlock_error4whatEv.str1.8) /* libstdc++ */
     *libstdc++.a:monetary_members.o(.rodata.cst8) /* libstdc++ */
     *libstdc++.a:cow-wstring-inst.o(.rodata._ZNKSbIwSt11char_traitsIwESaIwEE8_M_checkEmPKc.str1.8) /* libstdc++ */
-    *libstdc++.a:cow-wstring-inst.o(.rodata._ZNKSbIwSt11char_traitsIwESaIwEE2atEm.str1.8) /* libstdc++ */
     *libstdc++.a:ctype.o(.rodata._ZTSSt5ctypeIcE) /* libstdc++ */
     *libstdc++.a:ctype.o(.rodata.cst16) /* libstdc++ */
-    *libstdc++.a:ctype_members.o(.rodata._ZNSt12ctype_bynameIcEC2EPKcm.str1.1) /* libstdc++ */
     *libstdc++.a:ctype_members.o(.rodata._ZNKSt5ctypeIwE19_M_convert_to_wmaskEt.str1.1) /* libstdc++ */
     *libstdc++.a:ios_locale.o(.rodata.cst16) /* libstdc++ */
     *libstdc++.a:locale_facets.o(.rodata.str1.8) /* libstdc++ */
@@ -426,7 +423,6 @@ SECTIONS
     *libc++.a:locale.cpp.o(.rodata._ZNSt3__114__num_get_base5__srcE) /* libc++ */
     *libc++.a:cxa_demangle.cpp.o(.rodata.str1.1) /* libc++ */
     *libc.a:iofwide.o(.rodata.cst8) /* libstdc++ libc++ */
-    *libc.a:dl-tls_init_tp.o(.rodata.cst4) /* libstdc++ libc++ */
     *libc.a:C-telephone.o(.rodata.str1.1) /* libstdc++ libc++ */
     *libc.a:itoa-digits.o(.rodata.str1.32) /* libstdc++ libc++ */
     *libc.a:vfprintf-internal.o(.rodata) /* libstdc++ libc++ */
