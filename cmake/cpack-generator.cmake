@@ -1,5 +1,6 @@
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).
 
+include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/c-locale.cmake")
 include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/source-date.cmake")
 
 # The packages hold the last commit, and name it by its version and time: in

@@ -23,6 +23,7 @@ cmake_minimum_required(VERSION 3.25)
 # written by a file of its own in cmake/notices/, from what the link took in
 # (cmake/notices/linked.cmake) and the table of licences (cmake/licences.cmake).
 
+include(${CMAKE_CURRENT_LIST_DIR}/c-locale.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/licences.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/linked.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/offer.cmake)

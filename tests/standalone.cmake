@@ -5,6 +5,7 @@
 #
 #   cmake -DOBJDUMP=... -DPYTHON=python3 -DPROGRAM=daydate.exe -DVERSION=1.2.3 \
 #         -DDESCRIPTION=... -P standalone.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/c-locale.cmake)
 execute_process(COMMAND ${OBJDUMP} -p -h ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
