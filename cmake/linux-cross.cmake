@@ -13,40 +13,28 @@
 # for the cross toolchain); without them, the cross compiler's own, and the
 # configure says so.
 
-# Debian architecture, the compiler's GNU type, uname -m, qemu-user's name
-set(daydate_targets
-  "arm64   aarch64-linux-gnu      aarch64  aarch64"
-  "armhf   arm-linux-gnueabihf    armv7l   arm"
-  "i386    i686-linux-gnu         i686     i386"
-  "ppc64el powerpc64le-linux-gnu  ppc64le  ppc64le"
-  "s390x   s390x-linux-gnu        s390x    s390x"
-  "riscv64 riscv64-linux-gnu      riscv64  riscv64")
-
+# The target's compiler, uname -m and qemu-user's name: its row of
+# cmake/targets.txt
+include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
 # try_compile and try_run read this file again, with the target
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DAYDATE_TARGET)
-set(known)
-foreach(row IN LISTS daydate_targets)
-  string(REGEX REPLACE " +" ";" row "${row}")
-  list(GET row 0 arch)
-  list(APPEND known ${arch})
-  if(arch STREQUAL "${DAYDATE_TARGET}")
-    list(GET row 1 gnu_type)
-    list(GET row 2 processor)
-    list(GET row 3 qemu)
-  endif()
-endforeach()
+daydate_target(gnu_type "${DAYDATE_TARGET}" gnu)
+daydate_target(processor "${DAYDATE_TARGET}" uname)
+daydate_target(qemu "${DAYDATE_TARGET}" qemu)
 if(NOT gnu_type)
+  daydate_targets(known)
   list(JOIN known ", " known)
   message(FATAL_ERROR "cmake/linux-cross.cmake builds for the Debian architecture in "
-    "DAYDATE_TARGET, one of ${known}; it is '${DAYDATE_TARGET}'")
+    "DAYDATE_TARGET, one of ${known} (cmake/targets.txt); it is '${DAYDATE_TARGET}'")
 endif()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 find_program(DAYDATE_CROSS_CXX ${gnu_type}-g++ NO_CACHE)
 if(NOT DAYDATE_CROSS_CXX)
+  string(REPLACE "_" "-" package "g++-${gnu_type}")
   message(FATAL_ERROR "no ${gnu_type}-g++ to build for ${DAYDATE_TARGET}: "
-    "sudo apt-get install g++-${gnu_type}")
+    "sudo apt-get install ${package}")
 endif()
 set(CMAKE_CXX_COMPILER ${DAYDATE_CROSS_CXX})
 

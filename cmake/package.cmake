@@ -288,11 +288,12 @@ else()
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(RPMBUILD_PROGRAM)
       list(PREPEND CPACK_GENERATOR RPM)
-      # the processor by uname -m's name, but for 32-bit ARM with hard float,
-      # whose packages are armv7hl
-      string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} CPACK_RPM_PACKAGE_ARCHITECTURE)
-      if(architecture STREQUAL "armhf")
-        set(CPACK_RPM_PACKAGE_ARCHITECTURE armv7hl)
+      # rpm's name for the Debian architecture (cmake/targets.txt), else the
+      # processor by uname -m's name
+      include(cmake/targets.cmake)
+      daydate_target(CPACK_RPM_PACKAGE_ARCHITECTURE "${architecture}" rpm)
+      if(NOT CPACK_RPM_PACKAGE_ARCHITECTURE)
+        string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} CPACK_RPM_PACKAGE_ARCHITECTURE)
       endif()
       set(CPACK_RPM_FILE_NAME
           ${PROJECT_NAME}-${PROJECT_VERSION}-1.${CPACK_RPM_PACKAGE_ARCHITECTURE}.rpm)
