@@ -7,7 +7,7 @@
 
 # cpack's scripts (cmake/cpack-*.cmake) run in cpack, not here: they read
 # what this file decides from the variables named CPACK_DAYDATE_*, which
-# CPack hands on to them as it does its own. .ci/run checks that every one
+# CPack hands on to them as it does its own. CI checks that every one
 # they read is set here.
 
 # Directories that the install makes get these modes whatever the umask
