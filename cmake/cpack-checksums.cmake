@@ -52,3 +52,20 @@ foreach(name IN LISTS CPACK_DAYDATE_PACKAGE_FILES)
   endif()
 endforeach()
 file(WRITE "${folder}/SHA256SUMS" "${sums}")
+
+# The commit that the packages were made from, in a checkout whose tracked
+# files it holds as they stand (cmake/cpack-generator.cmake stops packing
+# otherwise): tools/release --reuse takes only packages of its own commit.
+include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/source-date.cmake")
+daydate_is_checkout(checkout "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
+set(commit "")
+if(checkout)
+  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" rev-parse HEAD WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}"
+                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+set(build "${CPACK_DAYDATE_BINARY_DIR}")
+if(commit MATCHES "^[0-9a-f]+$")
+  file(WRITE "${build}/packed-commit" "${commit}\n")
+else()
+  file(REMOVE "${build}/packed-commit")
+endif()

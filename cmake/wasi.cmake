@@ -1,6 +1,6 @@
 # Cross-compiles daydate as a WebAssembly module for WASI (preview 1),
 # daydate.wasm, with Debian's clang 14, wasi-libc and LLVM's libc++ for
-# wasm32, and runs its tests under Node.js's WASI where Node.js 20 or newer
+# wasm32, and runs its tests under Node.js's WASI where Node.js 18 or newer
 # is installed:
 #
 #   sudo apt-get install clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 \
@@ -35,14 +35,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # The suite runs the module under Node.js's WASI, through the project's own
-# launcher; Node.js runs WASI without an option from version 20 on.
+# launcher, which runs it alike on Node.js 18 and newer (wasi/launch.cjs);
+# Node.js 18 is the oldest that it is tested on (tests/debian-node fetches
+# Debian 12's own).
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(NODE_PROGRAM node)
   if(NODE_PROGRAM)
     execute_process(COMMAND ${NODE_PROGRAM} --version OUTPUT_VARIABLE node_version
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     string(REGEX REPLACE "^v" "" node_version "${node_version}")
-    if(node_version VERSION_GREATER_EQUAL 20)
+    if(node_version VERSION_GREATER_EQUAL 18)
       cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH top)
       set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE_PROGRAM} ${top}/tests/wasi-run.cjs)
     endif()

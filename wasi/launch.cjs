@@ -7,9 +7,11 @@
 
 const fs = require('node:fs');
 
-// Node.js warns on standard error that its WASI is experimental; daydate
-// writes nothing there unless its line cannot be written, so that one
-// warning is left unsaid. Every other warning stands.
+// Node.js warns on standard error that its WASI is experimental (18 and 20
+// alike: "ExperimentalWarning: WASI is an experimental feature and might
+// change at any time", when node:wasi is first loaded); daydate writes
+// nothing there unless its line cannot be written, so that one warning is
+// left unsaid. Every other warning stands.
 const emitWarning = process.emitWarning;
 process.emitWarning = function (warning, ...rest) {
   const type = rest[0] !== null && typeof rest[0] === 'object' ? rest[0].type : rest[0];
@@ -21,11 +23,19 @@ process.emitWarning = function (warning, ...rest) {
 
 // Runs the module in the file at path, with args as its arguments (its own
 // name first); returns its exit status and its memory, as it was at exit.
+//
+// Node.js 20 on wants the version of WASI named, and gives the imports that
+// go with it by getImportObject(). Node.js 18 has no getImportObject(),
+// ignores the version and offers preview 1 alone, as the functions in
+// wasiImport, which the module imports as wasi_snapshot_preview1.
 function run(path, args) {
   const { WASI } = require('node:wasi');
   const wasi = new WASI({ version: 'preview1', args, env: process.env, returnOnExit: true });
+  const imports = typeof wasi.getImportObject === 'function'
+    ? wasi.getImportObject()
+    : { wasi_snapshot_preview1: wasi.wasiImport };
   const compiled = new WebAssembly.Module(fs.readFileSync(path));
-  const instance = new WebAssembly.Instance(compiled, wasi.getImportObject());
+  const instance = new WebAssembly.Instance(compiled, imports);
   const status = wasi.start(instance);
   return { status: status === undefined ? 0 : status, memory: instance.exports.memory };
 }

@@ -515,10 +515,22 @@ step_packages() {
            grep . | sort -u | comm -23 - <(awk '{ print $2 }' <<<"$listed" | sort -u))"
 }
 
-step test "suite" "tree;release" "the README's test command: the suite on the release program, and its hardening"
+step tree-doc "lint" "tree" "doc/development.md's tree describes every folder that holds a tracked file"
+step_tree-doc() {
+    local tree folder missing=""
+    tree=$(sed -n '/^## The tree$/,/^## /p' doc/development.md)
+    [ -n "$tree" ] || fail "doc/development.md has no section \"## The tree\""
+    while IFS= read -r folder; do
+        grep -qF "\`$folder/" <<<"$tree" || grep -qF "\`${folder##*/}/\`" <<<"$tree" ||
+            missing+="$folder/ "
+    done < <(git ls-files | sed -n 's|/[^/]*$||p' | sort -u)
+    check "every folder of tracked files is described in doc/development.md's tree" "" "$missing"
+}
+
+step test "suite" "tree;release" "the README's test command (setup.release) made the release program with warnings as errors and its hardening"
 step_test() {
     need readelf
-    cmake --workflow --preset test
+    built release
     werror build/release
     hardened build/release/daydate
     hardening_flags build/release
@@ -569,9 +581,9 @@ step_sanitize() {
     werror build/sanitize
 }
 
-step win32 "windows" "tree;win32" "the 32-bit Windows program: the suite under Wine, and the .zip"
+step win32 "windows" "tree;win32" "the 32-bit Windows program (setup.win32: the suite under Wine, the .zip) is built with warnings as errors and the hardening flags"
 step_win32() {
-    cmake --workflow --preset win32
+    packed_by win32
     werror build/win32
     hardening_flags build/win32
 }
@@ -1039,7 +1051,7 @@ step wasi "wasi" "tree;wasi" "the WebAssembly module: the suite under Node.js's 
 step_wasi() {
     need node
     local log=build/wasi/Testing/Temporary/LastTest.log
-    cmake --workflow --preset wasi
+    packed_by wasi
     werror build/wasi
     check_has "the suite measured the module's memory" "$log" \
         "test_blanks_before_the_number_take_no_memory .* ok$"
@@ -1120,6 +1132,33 @@ step_npm() {
         "take_no_memory .* skipped .the memory of the process is Node\.js's"
     npm uninstall -g --prefix "$prefix" daydate
     check "npm uninstall takes the command away again" "" "$(find "$prefix" -name 'daydate*')"
+}
+
+setup debian-node tree "Debian 12's own Node.js 18, unpacked into build/debian-node without installing it"
+setup_debian-node() {
+    need apt-get dpkg-deb unshare
+    tests/debian-node "$tree_root/build/debian-node"
+}
+
+step node18 "wasi;install" "tree;wasi;debian-node" "the npm package's daydate command under Debian 12's own Node.js 18: the suite on it"
+step_node18() {
+    local prefix=$work/npm node18 status tgz
+    need npm
+    node18=$tree_root/build/debian-node/bin
+    tgz=$(npm_package)
+    check "Debian's node is Node.js 18" v18 "$("$node18/node" --version | cut -d. -f1)"
+    # installed by the machine's npm; run by Debian's node, which the
+    # command's #!/usr/bin/env node finds first on the PATH
+    (cd "${tgz%/*}" && npm install -g --prefix "$prefix" --offline --no-audit --no-fund "./${tgz##*/}" >/dev/null)
+    export PATH=$node18:$PATH
+    check "the command's node is Debian's" "$node18/node" "$(command -v node)"
+    echo 10 | "$prefix/bin/daydate" >"$work/npm.out" 2>"$work/npm.err"
+    check "under Node.js 18 the installed daydate converts 10" 1.02.2006 "$(cat "$work/npm.out")"
+    check "and writes nothing on standard error" "" "$(cat "$work/npm.err")"
+    status=0
+    echo 10 | "$prefix/bin/daydate" >/dev/full 2>"$work/npm.err" || status=$?
+    check "under Node.js 18 it exits with the module's status where the line cannot be written" 1 "$status"
+    suite_on --node-wasi -- "$prefix/bin/daydate"
 }
 
 step wasi-bytes "wasi;reproducible" "tree;wasi" "the same module and packages from a second clone: another folder, umask, time zone, locale, and a wasm-opt on the PATH"
@@ -1280,14 +1319,14 @@ while read -r arch _; do
     step "linux-$arch" "cross" "tree;linux-$arch" "Linux on $arch: the packages named for it and checked, the same bytes from another clone"
 done < <(cross_targets)
 
-step release "release" "tree;release;release-packages;win32;wasi;cyclonedx;$(cross_fixtures)" "tools/release with throwaway keys: one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own"
+step release "release" "tree;release;release-packages;win32;wasi;cyclonedx;$(cross_fixtures)" "tools/release --reuse with throwaway keys: one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own, the signed program rebuilt the same"
 step_release() {
     need gpg openssl osslsigncode rpm rpmsign node
     local keys=$work/keys dist fpr root=$work/release-root name exe archive copy same arch
     packed
-    # the packages of the Linux targets on other processors, where their steps made none
+    # the packages of the Linux targets on other processors
     while read -r arch _; do
-        [ -f "build/linux-$arch/packages/SHA256SUMS" ] || cmake --workflow --preset "linux-$arch" >/dev/null
+        packed_by "linux-$arch"
     done < <(cross_targets)
     mkdir -m 700 "$keys" "$keys/gnupg"
     (
@@ -1310,9 +1349,20 @@ step_release() {
         check_has "it names the file" "$work/release-dirty.log" "^  stray-file$"
         check_has "without keys it says that the release is unsigned" "$work/release-dirty.log" \
             "unsigned: SHA256SUMS and the .rpm files get no signature"
+        # packages of another commit are refused
+        cp build/release/packed-commit "$work/packed-commit"
+        echo 0000000000000000000000000000000000000000 >build/release/packed-commit
+        check_fails "tools/release --reuse refuses packages of another commit" "$work/release-stale.log" \
+            tools/release --reuse
+        cp "$work/packed-commit" build/release/packed-commit
+        check_has "it names the build folder and the commit" "$work/release-stale.log" \
+            "/build/release holds packages of commit 0{40}, not of $(git rev-parse HEAD)"
 
         DAYDATE_GPG_KEY=$fpr DAYDATE_AUTHENTICODE_P12=$keys/code.p12 \
-            DAYDATE_AUTHENTICODE_PASSWORD_FILE=$keys/password tools/release | tee "$work/release.log"
+            DAYDATE_AUTHENTICODE_PASSWORD_FILE=$keys/password tools/release --reuse | tee "$work/release.log"
+        # every workflow's packages are CI's own, but for the signed .zip's
+        check "tools/release --reuse built only the workflow whose program it signs" "=== the win32 workflow" \
+            "$(grep -E '^=== the [^ ]+ workflow$' "$work/release.log")"
         dist=build/dist/daydate-$(version release)
         (cd "$dist" && sha256sum --strict --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match"
         check "SHA256SUMS names every other file of the release" \
