@@ -1,5 +1,5 @@
 # The table of licences: the bodies of code that a link of daydate may take
-# in, each with its licence. Read by cmake/package.cmake (the licence texts
+# in, each with its licence. Read by cmake/package-notices.cmake (the licence texts
 # that the notices depend on) and by cmake/notices.cmake (everything else).
 #
 # For each body of code: its name; the Debian
@@ -20,6 +20,9 @@
 # file of a Debian package goes to the body of its source package, and
 # where several bodies come from one source package, to the one among them
 # whose files it matches.
+# this table, as messages name it
+cmake_path(GET CMAKE_CURRENT_LIST_FILE FILENAME licence_table)
+set(licence_table "cmake/${licence_table}")
 set(bodies glibc wasi_libc gcc mingw llvm compiler_rt)
 
 set(glibc_name "The GNU C Library (glibc)")

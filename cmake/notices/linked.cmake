@@ -185,7 +185,7 @@ foreach(file IN LISTS linked)
     set(origin "")
   endif()
   if(NOT body)
-    message(FATAL_ERROR "daydate links ${file}${origin} whose licence cmake/notices.cmake "
+    message(FATAL_ERROR "daydate links ${file}${origin} whose licence ${licence_table} "
       "does not know: add it there")
   endif()
   if(at LESS 0)
@@ -216,7 +216,7 @@ foreach(file IN LISTS linked)
       string(FIND "${member}" "${file}(" from)
       if(from EQUAL 0 AND member MATCHES "${${body}_other}")
         message(FATAL_ERROR "daydate links ${member}, which is under another licence than "
-          "the rest of ${${body}_name}: add it to cmake/notices.cmake")
+          "the rest of ${${body}_name}: add it to ${licence_table}")
       endif()
     endforeach()
   endif()

@@ -473,11 +473,12 @@ step_shellcheck() {
     echo "ok: shellcheck passes on ${#scripts[@]} scripts"
 }
 
-step cpack-variables "lint" "tree" "every CPACK_DAYDATE_ variable that cpack's scripts read is set in cmake/package.cmake"
+step cpack-variables "lint" "tree" "every CPACK_DAYDATE_ variable that cpack's scripts read is set in cmake/package.cmake or the parts it includes"
 step_cpack-variables() {
-    check "the CPACK_DAYDATE_ variables read by cmake/cpack-*.cmake are set in cmake/package.cmake" "" \
+    check "the CPACK_DAYDATE_ variables read by cmake/cpack-*.cmake are set in cmake/package*.cmake" "" \
         "$(comm -23 <(grep -ho 'CPACK_DAYDATE_[A-Z0-9_]*' cmake/cpack-*.cmake | sort -u) \
-                    <(grep -o '(CPACK_DAYDATE_[A-Z0-9_]*' cmake/package.cmake | tr -d '(' | sort -u))"
+                    <(grep -ho '(CPACK_DAYDATE_[A-Z0-9_]*' cmake/package*.cmake cmake/publisher.cmake |
+                      tr -d '(' | sort -u))"
 }
 
 step targets "lint" "tree" "CMakePresets.json and the README say of each target what cmake/targets.txt does, and a new row is caught"
@@ -525,6 +526,14 @@ step_tree-doc() {
             missing+="$folder/ "
     done < <(git ls-files | sed -n 's|/[^/]*$||p' | sort -u)
     check "every folder of tracked files is described in doc/development.md's tree" "" "$missing"
+}
+
+step readme "lint" "tree" "the README, which is for users, has at most 200 lines"
+step_readme() {
+    local lines
+    lines=$(wc -l <README.md)
+    [ "$lines" -le 200 ] || fail "README.md has $lines lines, more than 200: move what is for developers to doc/"
+    echo "ok: README.md has $lines lines"
 }
 
 step test "suite" "tree;release" "the README's test command (setup.release) made the release program with warnings as errors and its hardening"

@@ -1,0 +1,30 @@
+# The WebAssembly module's packages, its .zip and the npm package
+# (cmake/package.cmake includes it).
+
+# The module, daydate.wasm, for any WASI runtime: a .zip of it with a
+# README that says how to run it, the licence and the notices; and an npm
+# package, whose daydate command runs it under Node.js's WASI
+# (wasi/daydate.cjs), made by npm pack from the same files, a
+# package.json of this version and the launcher (cmake/cpack-external.cmake).
+install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
+install(FILES wasi/README.md LICENSE ${notices} DESTINATION . COMPONENT program)
+configure_file(wasi/package.json.in package.json @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
+install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm32-wasi)
+list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
+if(notices)
+  set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_PACKAGE_FILE_NAME}.zip)
+  set(CPACK_DAYDATE_BUILDINFO_NAME ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
+  list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+endif()
+set(CPACK_DAYDATE_COMPONENTS program)
+if(NPM_PROGRAM)
+  set(CPACK_DAYDATE_NPM ${NPM_PROGRAM})
+  set(CPACK_DAYDATE_NPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}.tgz)
+  set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program npm)
+  list(APPEND package_files ${CPACK_DAYDATE_NPM_FILE})
+else()
+  message(STATUS "daydate: no npm package among the packages: npm is missing")
+endif()
