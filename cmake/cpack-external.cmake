@@ -109,11 +109,13 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
   # the commit's own version: the packages were configured with it
   execute_process(COMMAND "${CPACK_DAYDATE_GIT}" show HEAD:CMakeLists.txt
                   WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE top)
-  if(NOT top MATCHES "project\\(${CPACK_PACKAGE_NAME} VERSION ([^ \n)]+)")
+  include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/version.cmake")
+  daydate_project_version(committed "${top}")
+  if(committed STREQUAL "")
     message(FATAL_ERROR "the last commit's CMakeLists.txt names no version in project()")
   endif()
-  if(NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
-    message(FATAL_ERROR "${name}.tar.gz would hold version ${CMAKE_MATCH_1}, the last commit's, "
+  if(NOT committed STREQUAL CPACK_PACKAGE_VERSION)
+    message(FATAL_ERROR "${name}.tar.gz would hold version ${committed}, the last commit's, "
       "but the build folder was configured for ${CPACK_PACKAGE_VERSION}: configure it again")
   endif()
   list(APPEND built "${tarball}")

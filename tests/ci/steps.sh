@@ -396,11 +396,15 @@ hardened() {
         "$(readelf -lW "$program" | sed -n 's/^ *GNU_STACK\( *0x[0-9a-f]*\)\{5\} \([RWE ]*[RWE]\) .*/\2/p')"
 }
 
-# The build folder $1 compiles daydate with Debian's hardening flags, as its
-# Makefile gives them to the compiler
+# Debian's hardening flags, each as configure names it where the toolchain
+# does not take it; -Wformat goes with -Werror=format-security. The check
+# hardening-flags holds this list to the configure's messages.
+hardening=(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Werror=format-security)
+# The build folder $1 compiles daydate with them, as its Makefile gives them
+# to the compiler
 hardening_flags() {
     local flags=$1/CMakeFiles/daydate.dir/flags.make flag
-    for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security; do
+    for flag in "${hardening[@]}" -Wformat; do
         check_has "$1 compiles daydate with $flag" "$flags" "^CXX_(FLAGS|DEFINES) = (.* )?$(literal "$flag")( |\$)"
     done
 }
@@ -534,6 +538,13 @@ step_readme() {
     lines=$(wc -l <README.md)
     [ "$lines" -le 200 ] || fail "README.md has $lines lines, more than 200: move what is for developers to doc/"
     echo "ok: README.md has $lines lines"
+}
+
+step hardening-flags "lint" "tree" "CI's list of the hardening flags is the one that configure tries, as its messages name them"
+step_hardening-flags() {
+    check "the flags that CMakeLists.txt says it compiles without, where the toolchain does not take them" \
+        "$(printf '%s\n' "${hardening[@]}")" \
+        "$(sed -n 's/.*"daydate: compiling without \([^:]*\): this toolchain does not take it".*/\1/p' CMakeLists.txt)"
 }
 
 step test "suite" "tree;release" "the README's test command (setup.release) made the release program with warnings as errors and its hardening"
@@ -683,9 +694,9 @@ step_package() {
         "$(tar -tzf "$(source_tarball)" | sed 's|/.*||' | sort -u)"
     check "the source tarball holds the tracked files" "$(git ls-files | sort)" \
         "$(tar -tzf "$(source_tarball)" | sed -n "s|^daydate-$v/||p" | grep -v '/$' | grep . | sort)"
+    tar -xzOf "$(source_tarball)" "daydate-$v/CMakeLists.txt" >"$unpacked/CMakeLists.txt"
     check "the source tarball's project() names its version" "$v" \
-        "$(tar -xzOf "$(source_tarball)" "daydate-$v/CMakeLists.txt" |
-           sed -n 's/^project(daydate VERSION \([^ )]*\).*/\1/p')"
+        "$(cmake -DFILE="$unpacked/CMakeLists.txt" -P cmake/version.cmake)"
     check "the source tarball records the commit's time" "$(git log -1 --format=%ct)" \
         "$(tar -xzOf "$(source_tarball)" "daydate-$v/packaging/commit-time" | head -n 1)"
 }
@@ -842,7 +853,7 @@ step_uncommitted() {
     need dpkg-deb rpmbuild
     local tree v next
     tree=$(clone uncommitted)
-    v=$(sed -n 's/^project(daydate VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    v=$(cmake -DFILE=CMakeLists.txt -P cmake/version.cmake)
     next=${v%.*}.$((${v##*.} + 1))
     sed -i "s/^project(daydate VERSION $v/project(daydate VERSION $next/" "$tree/CMakeLists.txt"
     { printf 'daydate (%s) unstable; urgency=medium\n\n  * A release.\n\n -- %s  %s\n\n' \
@@ -1486,9 +1497,8 @@ step_libc++() {
 step no-hardening "toolchain" "tree" "the test workflow with a compiler that takes none of the hardening flags, which builds without them and says so"
 step_no-hardening() {
     other_system no-hardening "$(printf 'daydate: compiling without %s: this toolchain does not take it\n' \
-                                    -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Werror=format-security)" \
-        "CXX=$tree_root/tests/ci/refusing-c++" \
-        "DAYDATE_CI_REFUSED=-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Werror=format-security"
+                                    "${hardening[@]}")" \
+        "CXX=$tree_root/tests/ci/refusing-c++" "DAYDATE_CI_REFUSED=${hardening[*]}"
 }
 
 step multi-config "toolchain" "tree" "the test workflow with the Ninja Multi-Config generator"
