@@ -1342,7 +1342,7 @@ done < <(cross_targets)
 step release "release" "tree;release;release-packages;win32;wasi;cyclonedx;$(cross_fixtures)" "tools/release --reuse with throwaway keys: one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own, the signed program rebuilt the same"
 step_release() {
     need gpg openssl osslsigncode rpm rpmsign node
-    local keys=$work/keys dist fpr root=$work/release-root name exe archive copy same arch
+    local keys=$work/keys dist fpr root=$work/release-root name exe archive copy same arch public
     packed
     # the packages of the Linux targets on other processors
     while read -r arch _; do
@@ -1388,14 +1388,28 @@ step_release() {
         check "SHA256SUMS names every other file of the release" \
             "$(cd "$dist" && find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%f\n' | sort)" \
             "$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | sort)"
-        check "the release holds every package of every packing build" \
-            "$(cat build/*/package-files | grep -vx SHA256SUMS | sort -u)" \
+        public=daydate-$(version release)-signing-key.asc
+        check "the release holds every package of every packing build, the public key and its fingerprint" \
+            "$( (cat build/*/package-files; echo "$public"; echo SIGNING-KEY-FINGERPRINT) | grep -vx SHA256SUMS | sort -u)" \
             "$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | sort)"
+        check "SIGNING-KEY-FINGERPRINT names the key that signed, and its file" "$fpr  $public" \
+            "$(cat "$dist/SIGNING-KEY-FINGERPRINT")"
         gpg --verify "$dist/SHA256SUMS.asc" "$dist/SHA256SUMS" || fail "gpg cannot verify SHA256SUMS.asc"
         echo "ok: SHA256SUMS.asc verifies"
+        # as a downloader checks it: with the release's own key alone
+        (
+            export GNUPGHOME=$work/downloader
+            mkdir -m 700 "$GNUPGHOME"
+            gpg --batch --quiet --import "$dist/$public"
+            check "the release's key is the one that signed" "$fpr" \
+                "$(gpg --with-colons --list-keys | awk -F: '/^fpr/ {print $10; exit}')"
+            gpg --batch --verify "$dist/SHA256SUMS.asc" "$dist/SHA256SUMS" ||
+                fail "gpg cannot verify SHA256SUMS.asc with the release's own key"
+            echo "ok: SHA256SUMS.asc verifies with the release's own key alone"
+        )
         mkdir -p "$root"
         rpm --root "$root" --initdb
-        rpm --root "$root" --import "$keys/public.asc"
+        rpm --root "$root" --import "$dist/$public"
         for name in "$dist"/*.rpm; do
             check "rpm -K verifies ${name##*/} against the publisher's key" "${name##*/}: digests signatures OK" \
                 "$(cd "$dist" && rpm --root "$root" -K "${name##*/}")"
@@ -1433,6 +1447,7 @@ step_release() {
         while IFS= read -r name; do
             case $name in
             *.rpm | *-win32.zip | *.rpm.cdx.json | *-win32.zip.cdx.json | *-win32.zip.build-record) continue ;;
+            "$public" | SIGNING-KEY-FINGERPRINT) continue ;;     # the publisher's, checked above
             esac
             same=
             for copy in build/*/packages/"$name"; do
