@@ -2,12 +2,14 @@
 # (cmake/package.cmake includes it).
 
 # The module, daydate.wasm, for any WASI runtime: a .zip of it with a
-# README that says how to run it, the licence and the notices; and an npm
+# README that says how to run it, the licence, the notices and how to report
+# a problem (SECURITY.md, with the publisher's address); and an npm
 # package, whose daydate command runs it under Node.js's WASI
 # (wasi/daydate.cjs), made by npm pack from the same files, a
 # package.json of this version and the launcher (cmake/cpack-external.cmake).
 install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
-install(FILES wasi/README.md LICENSE ${notices} DESTINATION . COMPONENT program)
+install(FILES wasi/README.md LICENSE ${notices} ${PROJECT_BINARY_DIR}/SECURITY.md
+        DESTINATION . COMPONENT program)
 configure_file(wasi/package.json.in package.json @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
 install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)

@@ -1093,7 +1093,7 @@ step_wasi-zip() {
     mkdir -p "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$archive")
     check "the .zip's files, in one folder" \
-        "./$top ./$top/LICENSE ./$top/README.md ./$top/THIRD-PARTY-NOTICES ./$top/daydate.wasm " \
+        "./$top ./$top/LICENSE ./$top/README.md ./$top/SECURITY.md ./$top/THIRD-PARTY-NOTICES ./$top/daydate.wasm " \
         "$(cd "$unpacked" && find . -mindepth 1 | sort | tr '\n' ' ')"
     cmp "$unpacked/$top/daydate.wasm" build/wasi/daydate.wasm || fail "the .zip's daydate.wasm is not the tested one"
     cmp "$unpacked/$top/LICENSE" LICENSE || fail "the .zip's LICENSE is not daydate's"
@@ -1117,7 +1117,9 @@ step_wasi-zip() {
     done
     check_lacks "the module's notices name no code that it does not hold" "$notices" \
         "GNU C Library|GCC runtime|MinGW"
-    for text in README.md LICENSE THIRD-PARTY-NOTICES; do
+    check_has "SECURITY.md names the contact setting" "$unpacked/$top/SECURITY.md" \
+        "^Contact: $(literal "$(setting wasi DAYDATE_CONTACT)")\$"
+    for text in README.md LICENSE THIRD-PARTY-NOTICES SECURITY.md; do
         check "$text ends its lines in LF alone" 0 "$(grep -c $'\r$' "$unpacked/$top/$text" || true)"
     done
 }
@@ -1130,11 +1132,13 @@ step_npm() {
     tgz=$(npm_package)
     name=${tgz##*/}
     check "the npm package's files" \
-        "package/LICENSE package/README.md package/THIRD-PARTY-NOTICES package/daydate.cjs package/daydate.wasm package/launch.cjs package/package.json " \
+        "package/LICENSE package/README.md package/SECURITY.md package/THIRD-PARTY-NOTICES package/daydate.cjs package/daydate.wasm package/launch.cjs package/package.json " \
         "$(tar -tzf "$tgz" | sort | tr '\n' ' ')"
     check "its package.json gives the project's version and the command" "$(version wasi) daydate.cjs" \
         "$(tar -xzOf "$tgz" package/package.json | node -e 'const p = JSON.parse(require("fs").readFileSync(0)); console.log(p.version, p.bin.daydate)')"
     tar -xzOf "$tgz" package/daydate.wasm | cmp - build/wasi/daydate.wasm || fail "the npm package's daydate.wasm is not the tested one"
+    tar -xzOf "$tgz" package/SECURITY.md | cmp - build/wasi/SECURITY.md ||
+        fail "the npm package's SECURITY.md is not the build's, with the publisher's address"
     tar -xzOf "$tgz" package/THIRD-PARTY-NOTICES | cmp - build/wasi/THIRD-PARTY-NOTICES ||
         fail "the npm package's THIRD-PARTY-NOTICES is not the build's"
     # as a user installs it, with nothing from the registry
