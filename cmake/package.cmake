@@ -52,6 +52,21 @@ else()
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS SECURITY.md)
 
+# A .zip of the component program, NAME-VERSION-SUFFIX.zip, with the record
+# of its build beside it where the notices are written: the Windows and the
+# WebAssembly packages
+macro(daydate_zip suffix)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${suffix})
+  list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
+  if(notices)
+    set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_PACKAGE_FILE_NAME}.zip)
+    set(CPACK_DAYDATE_BUILDINFO_NAME ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
+    list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+  endif()
+  set(CPACK_DAYDATE_COMPONENTS program)
+endmacro()
+
 # the packages of each kind of build
 if(WIN32)
   include(cmake/package-windows.cmake)
