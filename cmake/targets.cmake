@@ -12,21 +12,18 @@
 set(daydate_target_columns arch gnu rpm uname qemu debian12 layout preset class)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/targets.txt)
 
-function(daydate_target_rows out)
-  file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/targets.txt rows REGEX "^[^# ]")
-  set(${out} "${rows}" PARENT_SCOPE)
-endfunction()
+# the rows, read once where this file is included
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/targets.txt daydate_target_rows REGEX "^[^# ]")
 
 function(daydate_targets out)
-  daydate_target_rows(rows)
+  set(rows "${daydate_target_rows}")
   list(TRANSFORM rows REPLACE " .*" "")
   set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
 
 function(daydate_target out arch column)
-  daydate_target_rows(rows)
   set(value "")
-  foreach(row IN LISTS rows)
+  foreach(row IN LISTS daydate_target_rows)
     string(REGEX MATCH "^[^ ]+" name "${row}")
     if(NOT name STREQUAL arch)
       continue()
