@@ -430,7 +430,6 @@ setup_cyclonedx() { need node npm; cyclonedx_validator; }
 setup release tree "the README's test command: the release program and its suite"
 setup_release() {
     cmake --workflow --preset test
-    werror build/release
 }
 
 setup release-packages "tree;release" "the release program's packages: cpack --preset package"
@@ -444,7 +443,6 @@ setup win32 tree "the preset workflow win32: the Windows program, its suite unde
 setup_win32() {
     need i686-w64-mingw32-g++-win32 wine
     cmake --workflow --preset win32
-    werror build/win32
 }
 
 setup wasi tree "the preset workflow wasi: the WebAssembly module, its suite under Node.js, its packages"
@@ -452,7 +450,6 @@ setup_wasi() {
     need clang++-14 wasm-ld-14 node npm
     need_package wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
     cmake --workflow --preset wasi
-    werror build/wasi
 }
 
 # The preset workflow linux-ARCH, its output kept for the check of its
@@ -462,7 +459,6 @@ cross_setup() {
     read -r _ gnu _ < <(cross_targets | awk -v a="$arch" '$1 == a')
     need "$gnu-g++" qemu-aarch64-static dpkg-deb rpmbuild
     cmake --workflow --preset "linux-$arch" | tee "build/linux-$arch.log"
-    werror "build/linux-$arch"
 }
 
 step shellcheck "lint" "tree" "every shell script in the tree passes shellcheck"
@@ -1124,10 +1120,25 @@ step_wasi-zip() {
     done
 }
 
+# npm_command COMMAND WHO: the installed npm package's command, under the
+# Node.js that the PATH finds, converts 10, writes nothing else, exits with
+# the module's status and says why where the line cannot be written, and
+# passes the suite; WHO names it in what the checks say
+npm_command() {
+    local command=$1 who=$2 status=0
+    echo 10 | "$command" >"$work/npm.out" 2>"$work/npm.err"
+    check "$who converts 10" 1.02.2006 "$(cat "$work/npm.out")"
+    check "and writes nothing on standard error" "" "$(cat "$work/npm.err")"
+    echo 10 | "$command" >/dev/full 2>"$work/npm.err" || status=$?
+    check "$who exits with the module's status where the line cannot be written" 1 "$status"
+    check_has "and says why" "$work/npm.err" "^daydate: cannot write standard output: No space left on device$"
+    suite_on --node-wasi -- "$command"
+}
+
 step npm "wasi;install" "tree;wasi" "the npm package: its files and version, installed by npm install -g into a prefix of its own, the suite on its daydate command"
 step_npm() {
     need node npm
-    local prefix=$work/npm tgz name status
+    local prefix=$work/npm tgz name
     wasi_packages
     tgz=$(npm_package)
     name=${tgz##*/}
@@ -1144,14 +1155,7 @@ step_npm() {
     # as a user installs it, with nothing from the registry
     (cd "${tgz%/*}" && npm install -g --prefix "$prefix" --offline --no-audit --no-fund "./$name")
     [ -x "$prefix/bin/daydate" ] || fail "npm install -g put no daydate command into $prefix/bin"
-    echo 10 | "$prefix/bin/daydate" >"$work/npm.out" 2>"$work/npm.err"
-    check "the installed daydate converts 10" 1.02.2006 "$(cat "$work/npm.out")"
-    check "and writes nothing on standard error" "" "$(cat "$work/npm.err")"
-    status=0
-    echo 10 | "$prefix/bin/daydate" >/dev/full 2>"$work/npm.err" || status=$?
-    check "the installed daydate exits with the module's status where the line cannot be written" 1 "$status"
-    check_has "and says why" "$work/npm.err" "^daydate: cannot write standard output: No space left on device$"
-    suite_on --node-wasi -- "$prefix/bin/daydate"
+    npm_command "$prefix/bin/daydate" "the installed daydate"
     check_has "the suite skipped the case of memory, saying why" "$work/suite.log" \
         "take_no_memory .* skipped .the memory of the process is Node\.js's"
     npm uninstall -g --prefix "$prefix" daydate
@@ -1166,7 +1170,7 @@ setup_debian-node() {
 
 step node18 "wasi;install" "tree;wasi;debian-node" "the npm package's daydate command under Debian 12's own Node.js 18: the suite on it"
 step_node18() {
-    local prefix=$work/npm node18 status tgz
+    local prefix=$work/npm node18 tgz
     need npm
     node18=$tree_root/build/debian-node/bin
     tgz=$(npm_package)
@@ -1176,13 +1180,7 @@ step_node18() {
     (cd "${tgz%/*}" && npm install -g --prefix "$prefix" --offline --no-audit --no-fund "./${tgz##*/}" >/dev/null)
     export PATH=$node18:$PATH
     check "the command's node is Debian's" "$node18/node" "$(command -v node)"
-    echo 10 | "$prefix/bin/daydate" >"$work/npm.out" 2>"$work/npm.err"
-    check "under Node.js 18 the installed daydate converts 10" 1.02.2006 "$(cat "$work/npm.out")"
-    check "and writes nothing on standard error" "" "$(cat "$work/npm.err")"
-    status=0
-    echo 10 | "$prefix/bin/daydate" >/dev/full 2>"$work/npm.err" || status=$?
-    check "under Node.js 18 it exits with the module's status where the line cannot be written" 1 "$status"
-    suite_on --node-wasi -- "$prefix/bin/daydate"
+    npm_command "$prefix/bin/daydate" "under Node.js 18 the installed daydate"
 }
 
 step wasi-bytes "wasi;reproducible" "tree;wasi" "the same module and packages from a second clone: another folder, umask, time zone, locale, and a wasm-opt on the PATH"
@@ -1237,8 +1235,8 @@ cross_step() {
     [ -n "$gnu" ] || fail "cross_targets has no row for $arch"
     build=build/linux-$arch
     log=build/linux-$arch.log
-    built "linux-$arch"
     packed_by "linux-$arch"
+    werror "$build"
     v=$(version "linux-$arch")
 
     # what it links: the multiarch runtime where it is installed, else the
