@@ -8,6 +8,9 @@
 #   daydate_target_of(VAR PROCESSOR)  the architecture whose row names the
 #                                     processor as Debian or uname -m does
 #                                     (amd64 or x86_64): empty for none
+#   daydate_layout_targets(VAR)       uname -m of each target that
+#                                     link/hotpath.ld was made for, as
+#                                     "x86_64" or "x86_64, aarch64"
 
 set(daydate_target_columns arch gnu rpm uname qemu debian12 layout preset class)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/targets.txt)
@@ -54,4 +57,18 @@ function(daydate_target_of out processor)
     endif()
   endforeach()
   set(${out} "" PARENT_SCOPE)
+endfunction()
+
+function(daydate_layout_targets out)
+  daydate_targets(archs)
+  set(made_for)
+  foreach(arch IN LISTS archs)
+    daydate_target(layout ${arch} layout)
+    if(layout STREQUAL "yes")
+      daydate_target(uname ${arch} uname)
+      list(APPEND made_for ${uname})
+    endif()
+  endforeach()
+  list(JOIN made_for ", " made_for)
+  set(${out} "${made_for}" PARENT_SCOPE)
 endfunction()
