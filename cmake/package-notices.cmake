@@ -64,13 +64,15 @@ if(DAYDATE_LINKER_MAP)
             "-DRELEASED=${released}" "-DOFFER_UNTIL=${offer_until}"
             -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
             -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            "-DSYSROOT=${DAYDATE_SYSROOT}" "-DCROSS_RUNTIME_OF=${DAYDATE_CROSS_RUNTIME_OF}"
+            "-DCROSS_RUNTIME_RELEASED=${DAYDATE_CROSS_RUNTIME_RELEASED}"
             -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             "-DTOOLS=${tools}"
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
             ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
-            ${licence_texts}
+            ${licence_texts} $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>
     VERBATIM)
   add_custom_target(notices ALL DEPENDS ${notices})
   # the record of the build, beside the package it is for: a Debian

@@ -1,4 +1,4 @@
-"""What tools/hotpath and bench/run both need to know."""
+"""What more than one of the tools and bench/run need to know."""
 
 import os
 import shutil
@@ -16,3 +16,27 @@ def need(tool, package):
     if not shutil.which(tool):
         sys.exit("%s needs %s: apt-get install %s"
                  % (os.path.relpath(os.path.abspath(sys.argv[0]), ROOT), tool, package))
+
+
+# the columns of cmake/targets.txt, as its heading names them
+COLUMNS = ["arch", "gnu", "rpm", "uname", "qemu", "debian12", "layout", "preset", "class"]
+
+
+def targets():
+    """The rows of the table of targets, cmake/targets.txt: dicts of COLUMNS,
+    and machine, the rest of the line."""
+    rows = []
+    with open(os.path.join(ROOT, "cmake", "targets.txt")) as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split()
+            if len(fields) <= len(COLUMNS):
+                sys.exit("cmake/targets.txt: a row has too few columns: " + line.strip())
+            row = dict(zip(COLUMNS, fields))
+            row["machine"] = " ".join(fields[len(COLUMNS):])
+            if row["preset"] not in ("release", "linux-" + row["arch"]):
+                sys.exit("cmake/targets.txt: the preset of %s is release or linux-%s, not %s"
+                         % (row["arch"], row["arch"], row["preset"]))
+            rows.append(row)
+    return rows

@@ -1,10 +1,15 @@
 # The toolchain, as a Debian .buildinfo records it: the packages of the tools
 # that built and packed the program and of the code linked into it, a
-# package of another architecture than this machine's by its qualified name
+# package of another architecture than this machine's by its qualified name.
+# The packages of a sysroot were downloaded, not installed: Built-Using and
+# the notices name them.
 set(installed)
 foreach(b IN LISTS linked_bodies)
   list(APPEND installed ${${b}_packages})
 endforeach()
+if(sysroot_packages)
+  list(REMOVE_ITEM installed ${sysroot_packages})
+endif()
 debian_packages(tool_owners ${TOOLS})
 set(at 1)
 list(LENGTH tool_owners count)

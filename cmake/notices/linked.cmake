@@ -4,7 +4,10 @@
 # its version (b_version), the names of its files (b_linked) and, on
 # Debian, its packages (b_packages) and source package (b_source_package,
 # b_source_version): for a cross toolchain's copy of it, the source that
-# the copy was built from. A file of no known body stops it.
+# the copy was built from. A file of no known body stops it. The files of a
+# runtime that tools/sysroot unpacked into SYSROOT (a folder that may lie in
+# the build folder) are known by the packages that it downloaded, which this
+# machine has not installed: their names are in sysroot_packages.
 
 # What the link took in: every archive member and object file that the map
 # names (cmake/linkmap.cmake), but the program's own objects, which it names
@@ -18,7 +21,12 @@ set(linked)
 foreach(item IN LISTS named)
   string(REGEX REPLACE "\\(.*$" "" path "${item}")     # a member's archive
   string(FIND "${path}" "${BUILD_DIR}/" in_build)
-  if(IS_ABSOLUTE "${path}" AND NOT in_build EQUAL 0)
+  if(SYSROOT)
+    string(FIND "${path}" "${SYSROOT}/root/" in_sysroot)
+  else()
+    set(in_sysroot -1)
+  endif()
+  if(IS_ABSOLUTE "${path}" AND (NOT in_build EQUAL 0 OR in_sysroot EQUAL 0))
     list(APPEND linked "${path}")
   endif()
 endforeach()
@@ -42,8 +50,38 @@ function(merged_usr out path)
   endif()
   set(${out} "${other}" PARENT_SCOPE)
 endfunction()
+# the files and packages of the sysroot: PATH<tab>PACKAGE lines, and
+# PACKAGE<tab>VERSION<tab>SOURCE<tab>SOURCE_VERSION<tab>ARCH<tab>BUILT_USING
+set(sysroot_files)
+set(sysroot_info)
+set(sysroot_packages)
+if(SYSROOT)
+  file(STRINGS "${SYSROOT}/files" sysroot_files)
+  file(STRINGS "${SYSROOT}/packages" sysroot_info)
+endif()
 function(debian_packages out)        # PATH;PACKAGE pairs for the paths given
   set(pairs)
+  set(rest)
+  foreach(path IN LISTS ARGN)
+    string(FIND "${path}" "${SYSROOT}/root/" in_sysroot)
+    if(SYSROOT AND in_sysroot EQUAL 0)
+      string(LENGTH "${SYSROOT}/root/" skip)
+      string(SUBSTRING "${path}" ${skip} -1 relative)
+      set(owner "")
+      foreach(line IN LISTS sysroot_files)
+        if(line MATCHES "^([^\t]+)\t(.+)$" AND CMAKE_MATCH_1 STREQUAL relative)
+          set(owner "${CMAKE_MATCH_2}")
+        endif()
+      endforeach()
+      if(NOT owner)
+        message(FATAL_ERROR "daydate links ${path}, which none of the packages in ${SYSROOT} holds")
+      endif()
+      list(APPEND pairs "${path}" "${owner}")
+    else()
+      list(APPEND rest "${path}")
+    endif()
+  endforeach()
+  set(ARGN ${rest})
   if(NOT DPKG OR NOT DPKG_QUERY)
     set(${out} "" PARENT_SCOPE)
     return()
@@ -55,7 +93,10 @@ function(debian_packages out)        # PATH;PACKAGE pairs for the paths given
     list(APPEND asked "${path}" "${real}" ${other})
   endforeach()
   list(REMOVE_DUPLICATES asked)
-  execute_process(COMMAND "${DPKG}" -S ${asked} OUTPUT_VARIABLE found ERROR_QUIET)
+  set(found "")
+  if(asked)
+    execute_process(COMMAND "${DPKG}" -S ${asked} OUTPUT_VARIABLE found ERROR_QUIET)
+  endif()
   string(REPLACE "\n" ";" found "${found}")
   foreach(path IN LISTS ARGN)
     # the package of the file itself, before that of a link to it
@@ -88,9 +129,20 @@ endif()
 # architecture of a foreign package), and the sources it was built from that
 # it names in Built-Using
 function(debian_package_info prefix package)
-  execute_process(COMMAND "${DPKG_QUERY}" -W
-                  "-f=\${source:Package}\t\${source:Version}\t\${Version}\t\${Package}\t\${Architecture}\t\${Built-Using}" "${package}"
-                  OUTPUT_VARIABLE info RESULT_VARIABLE failed ERROR_QUIET)
+  set(info "")
+  foreach(line IN LISTS sysroot_info)
+    if(line MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]*)$"
+       AND CMAKE_MATCH_1 STREQUAL package)
+      set(info "${CMAKE_MATCH_3}\t${CMAKE_MATCH_4}\t${CMAKE_MATCH_2}\t${CMAKE_MATCH_1}\t${CMAKE_MATCH_5}\t${CMAKE_MATCH_6}")
+    endif()
+  endforeach()
+  if(info)
+    set(failed 0)
+  else()
+    execute_process(COMMAND "${DPKG_QUERY}" -W
+                    "-f=\${source:Package}\t\${source:Version}\t\${Version}\t\${Package}\t\${Architecture}\t\${Built-Using}" "${package}"
+                    OUTPUT_VARIABLE info RESULT_VARIABLE failed ERROR_QUIET)
+  endif()
   if(failed OR NOT info MATCHES "^([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]+)\t([^\t]*)$")
     message(FATAL_ERROR "dpkg-query knows no package ${package}")
   endif()
@@ -207,6 +259,10 @@ foreach(file IN LISTS linked)
       endif()
     endif()
     list(APPEND ${body}_packages "${info_name} (= ${info_version})")
+    string(FIND "${file}" "${SYSROOT}/root/" in_sysroot)
+    if(SYSROOT AND in_sysroot EQUAL 0)
+      list(APPEND sysroot_packages "${info_name} (= ${info_version})")
+    endif()
   endif()
   cmake_path(GET file FILENAME name)
   list(APPEND ${body}_linked "${name}")
@@ -222,6 +278,7 @@ foreach(file IN LISTS linked)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES found_bodies)
+list(REMOVE_DUPLICATES sysroot_packages)
 # in the order of the table
 set(linked_bodies)
 foreach(b IN LISTS bodies)

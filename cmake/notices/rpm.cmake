@@ -1,7 +1,8 @@
 # What the .rpm says of the code in its program (spdx-licence, bundled):
 # its licence, as one SPDX expression, daydate's own (MIT) and that of each
 # body linked in; and, one a line, each body linked in from an archive as
-# Provides: bundled(NAME) = VERSION names it.
+# Provides: bundled(NAME) = VERSION names it, with Debian's revision where the
+# code came from a Debian package.
 set(expression "MIT")
 foreach(b IN LISTS linked_bodies)
   set(term "${${b}_spdx}")
@@ -18,8 +19,14 @@ foreach(b IN LISTS static_bodies)
   if(NOT names)
     string(TOLOWER "${b}" names)
   endif()
+  # with the Debian revision, where it is a revision of that version
+  set(version "${${b}_version}")
+  if(DEFINED ${b}_source_version AND "${${b}_source_version}" MATCHES "^([0-9]+:)?([^-]+)-[^-]+$"
+     AND CMAKE_MATCH_2 STREQUAL version)
+    set(version "${${b}_source_version}")
+  endif()
   foreach(name IN LISTS names)
-    string(APPEND bundled "bundled(${name}) = ${${b}_version}\n")
+    string(APPEND bundled "bundled(${name}) = ${version}\n")
   endforeach()
 endforeach()
 file(WRITE "${OUT}/bundled" "${bundled}")

@@ -21,6 +21,22 @@ version, its licence and what that licence asks of whoever passes the program
 on, says where the sources are, and holds the licence texts that must go with
 it.
 ")
+# a Linux build for another processor that links its cross compiler's
+# runtime (cmake/linux-cross.cmake) says so
+if(CROSS_RUNTIME_OF AND CROSS_RUNTIME_RELEASED STREQUAL "yes")
+  string(APPEND text "
+This build links the C library and GCC runtime that Debian's cross
+compiler for ${CROSS_RUNTIME_OF} brings, built once for the cross toolchain, not the
+newest that Debian releases for ${CROSS_RUNTIME_OF}: it may lack their later fixes.
+")
+elseif(CROSS_RUNTIME_OF)
+  string(APPEND text "
+This build links the C library and GCC runtime that Debian's cross
+compiler for ${CROSS_RUNTIME_OF} brings, built once for the cross toolchain:
+Debian 12 does not release ${CROSS_RUNTIME_OF}, and so has no runtime of its own
+for it, nor its security updates.
+")
+endif()
 set(n 0)
 set(texts)
 foreach(b IN LISTS linked_bodies)

@@ -139,8 +139,8 @@ werror() {
 #
 # From the table of targets, cmake/targets.txt, each one that a preset
 # linux-ARCH builds: its Debian architecture, the cross compiler's GNU type,
-# whether Debian 12 releases it (and so has its multiarch runtime,
-# libc6-dev:ARCH, libstdc++-N-dev:ARCH), the .rpm's arch, uname -m, and the
+# whether Debian 12 releases it (and so its own C library and GCC runtime,
+# which tools/sysroot downloads), the .rpm's arch, uname -m, and the
 # program's ELF class and machine as readelf names them
 cross_targets() {
     awk '!/^#/ && NF && $8 != "release" {
@@ -150,15 +150,6 @@ cross_targets() {
 # the uname -m of the targets that link/hotpath.ld was made for
 layout_targets() { awk '!/^#/ && NF && $7 == "yes" { print $4 }' "$table" | paste -sd, | sed 's/,/, /g'; }
 table=$tree_root/cmake/targets.txt
-# the multiarch runtime's packages for a target: ARCH GNU_TYPE
-cross_runtime() { echo "libc6-dev:$1 libstdc++-$("$2-g++" -dumpversion | cut -d. -f1)-dev:$1"; }
-# whether they are installed: ARCH GNU_TYPE
-cross_runtime_installed() {
-    local package
-    for package in $(cross_runtime "$1" "$2"); do
-        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' || return 1
-    done
-}
 
 # --- the builds that checks take what they check from: in CI's tree the
 # setups make them and a check only finds them; in a clone of a check's own,
@@ -1228,8 +1219,8 @@ step_reproducible() {
 # runtime it links and the notices, lintian and rpmlint, a static program for
 # its machine, and the same bytes from a second build in another clone.
 cross_step() {
-    local arch=$1 gnu multiarch rpm_arch machine class elf build log v bits runtime libc
-    local expected emulator deb rpmf unpacked notices second f differ=0 report
+    local arch=$1 gnu multiarch rpm_arch machine class elf build log v bits runtime libc sysroot gcc
+    local expected emulator deb rpmf unpacked notices second f differ=0 report hidden
     read -r _ gnu multiarch rpm_arch machine class elf < <(cross_targets | awk -v a="$arch" '$1 == a')
     need lintian rpmlint readelf dpkg-deb rpm
     [ -n "$gnu" ] || fail "cross_targets has no row for $arch"
@@ -1239,24 +1230,33 @@ cross_step() {
     werror "$build"
     v=$(version "linux-$arch")
 
-    # what it links: the multiarch runtime where it is installed, else the
-    # cross compiler's, whose Built-Using names the glibc it was built from
+    # what it links: where Debian 12 releases the target, the runtime that
+    # tools/sysroot downloaded into the build folder and nothing else; where
+    # not, the cross compiler's, whose Built-Using names the glibc it was
+    # built from
     bits=${class#ELF}
     expected="daydate: linking without link/hotpath.ld: it was made for $(layout_targets), and this build is for $bits-bit $machine"
-    if [ "$multiarch" = yes ] && cross_runtime_installed "$arch" "$gnu"; then
-        runtime=multiarch
-        libc=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "libc6-dev:$arch")
-        check_lacks "linux-$arch links nothing of the cross compiler's own runtime" "$build/daydate.map" \
-            "/usr/(lib/gcc-cross/|$gnu/)"
+    if [ "$multiarch" = yes ]; then
+        runtime=debian
+        sysroot=$PWD/$build/sysroot
+        libc=$(awk -F'\t' '$1 == "libc6-dev" { print $3 " (= " $4 ")" }' "$sysroot/packages")
+        [ -n "$libc" ] || fail "$sysroot/packages names no libc6-dev"
+        check "linux-$arch links the runtime of its sysroot alone" "" \
+            "$(grep -oE '(^| )/[^ ()]+\.(a|o)\b' "$build/daydate.map" | sed 's/^ //' | sort -u |
+               grep -v -e "^$sysroot/root/" -e "^$PWD/$build/" || true)"
+        gcc=$(awk -F'\t' -v p="libstdc++-$("$gnu-g++" -dumpversion | cut -d. -f1)-dev" \
+                  '$1 == p { print $3 " (= " $4 ")" }' "$sysroot/packages")
+        expected="daydate: linking Debian's runtime for $arch: $(awk -F'\t' \
+            '$1 == "libc6-dev" || $1 ~ /^libstdc\+\+-[0-9]+-dev$/ { print $1 " " $2 }' "$sysroot/packages" |
+            paste -sd, | sed 's/,/, /g')
+$expected"
     else
         runtime=cross
         libc=$(dpkg-query -W -f='${Built-Using}' "libc6-dev-$arch-cross" | tr ',' '\n' |
                sed -n 's/^ *\(glibc (= [^)]*)\)$/\1/p')
         [ -n "$libc" ] || fail "libc6-dev-$arch-cross names no glibc in its Built-Using"
-        expected="daydate: linking the cross compiler's own C and C++ runtime, not Debian's newest for $arch: $(cross_runtime "$arch" "$gnu" | sed 's/ / and /') are not installed
+        expected="daydate: linking the cross compiler's own C and C++ runtime: Debian 12 releases none for $arch
 $expected"
-        check_lacks "linux-$arch links nothing of a multiarch runtime" "$build/daydate.map" \
-            "/usr/lib/(gcc/)?$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)/"
     fi
     echo "linux-$arch links the $runtime runtime, $libc"
     check "linux-$arch: the configure messages of a fallback" "$expected" "$(fallbacks "$log")"
@@ -1288,9 +1288,14 @@ $expected"
         "$build/packages/daydate_${v}_$arch.buildinfo" "^Architecture: $arch$"
     check_has "the .buildinfo names the architecture built on" \
         "$build/packages/daydate_${v}_$arch.buildinfo" "^Build-Architecture: $(dpkg --print-architecture)$"
-    if [ $runtime = multiarch ]; then
-        check_has "the .buildinfo names the multiarch C library" \
-            "$build/packages/daydate_${v}_$arch.buildinfo" "^ libc6-dev:$arch \(= "
+    if [ $runtime = debian ]; then
+        check "the .deb's Static-Built-Using names the runtime linked in" "$libc, $gcc" \
+            "$(dpkg-deb -f "$deb" Static-Built-Using)"
+        f=${libc#glibc (= }
+        check "the .rpm's bundled(glibc) names its version" "bundled(glibc) = ${f%)}" \
+            "$(rpm -qp --provides "$rpmf" | grep '^bundled(glibc)')"
+        check_lacks "the .buildinfo names no package of the sysroot as installed" \
+            "$build/packages/daydate_${v}_$arch.buildinfo" "^ libc6-dev:$arch "
     else
         check_has "the .buildinfo names the cross compiler's C library" \
             "$build/packages/daydate_${v}_$arch.buildinfo" "^ libc6-dev-$arch-cross \(= "
@@ -1315,17 +1320,42 @@ $expected"
     libc=${libc%)}
     notices_name "$notices" "The GNU C Library (glibc) ${libc%%-*}" "The GCC runtime libraries"
     check_has "the notices say where that glibc's source is" "$notices" "apt-get source $(literal "glibc=$libc"),"
+    if [ $runtime = cross ]; then
+        check_has "the notices say that it links the cross compiler's runtime" "$notices" \
+            "^compiler for $arch brings, built once for the cross toolchain"
+    else
+        check_lacks "the notices say nothing of a cross compiler's runtime" "$notices" "cross toolchain"
+    fi
 
-    # a second build in another clone, folder, umask, time zone and locale
+    # a second build in another clone, folder, umask, time zone and locale,
+    # and as on a machine without the target's multiarch packages: their
+    # folders hidden under empty ones, where this machine has them (.ci/run
+    # installs them where apt can)
     second=$(clone "second-linux-$arch")
+    hidden=()
+    for f in "/usr/lib/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
+             "/usr/include/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
+             "/usr/lib/gcc/$gnu"; do
+        [ ! -d "$f" ] || hidden+=("$f")
+    done
+    if [ ${#hidden[@]} -gt 0 ]; then
+        need unshare
+        [ "$(id -u)" = 0 ] || fail "hiding ${hidden[*]} for the second build needs root"
+        echo "the second build hides ${hidden[*]}"
+    else
+        echo "this machine has none of linux-$arch's multiarch packages"
+    fi
     (
         cd "$second"
         umask 002
         # shellcheck disable=SC2016    # the inner shell expands its argument
-        env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 sh -ec '
-            cmake --preset "$1" -DBUILD_TESTING=OFF >/dev/null
-            cmake --build --preset "$1" >/dev/null
-            cpack --preset "$1" >/dev/null' sh "linux-$arch"
+        env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8 unshare -m sh -ec '
+            preset=$1
+            shift
+            for folder; do mount -t tmpfs -o ro,size=1k none "$folder"; done
+            cmake --preset "$preset" -DBUILD_TESTING=OFF >/dev/null
+            cmake --build --preset "$preset" >/dev/null
+            cpack --preset "$preset" >/dev/null' sh "linux-$arch" "${hidden[@]}"
     )
     while IFS= read -r f; do
         if same_bytes "$build/packages/$f" "$second/$build/packages/$f"; then
@@ -1340,6 +1370,38 @@ while read -r arch _; do
     setup "linux-$arch" tree "the preset workflow linux-$arch: the suite under qemu-user, the packages"
     step "linux-$arch" "cross" "tree;linux-$arch" "Linux on $arch: the packages named for it and checked, the same bytes from another clone"
 done < <(cross_targets)
+
+step release-runtime "release;cross" "tree;linux-s390x" "tools/release refuses a target of another processor whose runtime is older than its archive offers, or the cross compiler's own"
+step_release-runtime() {
+    local build=build/linux-s390x copy case cache newest
+    packed_by linux-s390x
+    newest=$(awk -F'\t' '$1 == "libc6-dev" { print $2 }' "$build/sysroot/packages")
+    while IFS='|' read -r case cache; do
+        copy=$work/$case/build
+        mkdir -p "$copy/sysroot" "$copy/CMakeFiles"
+        cp -r "$build"/CMakeFiles/[0-9]* "$copy/CMakeFiles/"
+        cp -r "$build/sysroot/apt" "$copy/sysroot/"
+        sed "s/^DAYDATE_CROSS_RUNTIME:STRING=.*/DAYDATE_CROSS_RUNTIME:STRING=$cache/" \
+            "$build/CMakeCache.txt" >"$copy/CMakeCache.txt"
+        # the runtime as a build downloaded it before the archive's last update
+        sed "s/^libc6-dev\t[^\t]*/libc6-dev\t2.36-8/" "$build/sysroot/packages" >"$copy/sysroot/packages"
+        check_fails "$case: tools/release refuses it" "$work/$case.log" \
+            python3 tools/release --check-runtime "$copy"
+        case $cache in
+        debian) check_has "$case: it names the package, the versions and what to do" "$work/$case.log" \
+                    "^tools/release: build links libc6-dev:s390x 2\.36-8, not $(literal "$newest") that the archive offers for s390x: configure it again" ;;
+        cross) check_has "$case: it names the target and what to do" "$work/$case.log" \
+                    "^tools/release: build links the cross compiler's own runtime, not Debian's newest for s390x: configure it with -DDAYDATE_CROSS_RUNTIME=debian" ;;
+        esac
+    done <<'EOF'
+an older runtime|debian
+the cross compiler's runtime|cross
+EOF
+    python3 tools/release --check-runtime "$build" >"$work/newest.log" ||
+        fail "tools/release refuses linux-s390x's own runtime" "$(cat "$work/newest.log")"
+    check_has "it takes linux-s390x's own runtime, the newest" "$work/newest.log" \
+        "^linux-s390x: libc6-dev:s390x $(literal "$newest"), the newest offered$"
+}
 
 step release "release" "tree;release;release-packages;win32;wasi;cyclonedx;$(cross_fixtures)" "tools/release --reuse with throwaway keys: one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own, the signed program rebuilt the same"
 step_release() {
