@@ -1040,6 +1040,28 @@ step_zip() {
     done
 }
 
+step guide "windows" "tree;win32" "the Windows guide: its Command Prompt lines, run under Wine's cmd in the unpacked .zip, write what it shows, and it fits in 80 columns"
+step_guide() {
+    need wine python3
+    local downloads=$work/guide archive folder guide wrong=$work/wrong-guide.txt
+    windows_package
+    archive=$(zip)
+    folder=$downloads/daydate-$(version win32)-win32
+    mkdir -p "$downloads"
+    cp "$archive" build/win32/packages/SHA256SUMS "$downloads/"
+    (cd "$downloads" && cmake -E tar xf "${archive##*/}")
+    guide=$folder/README.txt
+    check "every line of the guide fits in 80 columns" "" "$(tr -d '\r' <"$guide" | awk 'length > 80')"
+    export WINEPREFIX=$work/wineprefix
+    tests/ci/check-guide "$guide" "$folder"
+    # the first date that a Command Prompt line writes, made wrong
+    sed '0,/^\( *\)1\.02\.2006\r$/s//\12.02.2006\r/' "$guide" >"$wrong"
+    check "the wrong guide differs from the guide in one line" 1 "$(diff "$guide" "$wrong" | grep -c '^>')"
+    check_fails "check-guide fails on a guide that shows a wrong date" "$work/wrong-guide.log" \
+        tests/ci/check-guide "$wrong" "$folder"
+    check_has "and names the line" "$work/wrong-guide.log" "^  expected: \['2\.02\.2006'\]"
+}
+
 step win32-no-wine "windows;configure" "tree" "without Wine the win32 preset configures and builds; the suite fails saying what to install"
 step_win32-no-wine() {
     need wine i686-w64-mingw32-g++-win32 unshare
