@@ -5,6 +5,7 @@
 # (cmake/notices.cmake): the notices, the Debian copyright file, Built-Using
 # and the record of the toolchain.
 include(CheckLinkerFlag)
+include(cmake/licences.cmake)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
@@ -53,11 +54,17 @@ if(DAYDATE_LINKER_MAP)
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
-  include(cmake/licences.cmake)
+  # the npm package's package.json names the licence of what the link took in
+  set(manifest)
+  set(npm_manifest)
+  if(WASI)
+    set(manifest package.json)
+    set(npm_manifest -DNPM_MANIFEST=${PROJECT_SOURCE_DIR}/wasi/package.json.in)
+  endif()
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
   file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
   add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo spdx-licence
-                            bundled sbom-components.json
+                            bundled sbom-components.json ${manifest}
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
             "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
@@ -65,14 +72,14 @@ if(DAYDATE_LINKER_MAP)
             -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
             -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
             -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-            "-DTOOLS=${tools}"
+            "-DTOOLS=${tools}" ${npm_manifest}
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
             ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
-            ${licence_texts}
+            ${licence_texts} ${PROJECT_SOURCE_DIR}/wasi/package.json.in
     VERBATIM)
-  add_custom_target(notices ALL DEPENDS ${notices})
+  add_custom_target(notices ALL DEPENDS ${notices} ${manifest})
   # the record of the build, beside the package it is for: a Debian
   # .buildinfo for the .deb, a record of its own kind for the .zip
   set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
