@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Run by cpack after each package it makes (CPACK_POST_BUILD_SCRIPTS), before
 # it copies the package into the packages folder: the record of the build
 # and the SBOM beside the package they are for, and SHA256SUMS, which covers every file of the packages

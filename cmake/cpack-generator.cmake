@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).
 
 include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/c-locale.cmake")

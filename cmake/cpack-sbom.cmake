@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Writes the SBOM of one package: daydate_sbom(FILE PACKAGE PROGRAM SBOM), FILE
 # the package as cpack made it, PACKAGE its name, PROGRAM the path of the
 # program in it, as its own tool lists it, SBOM the document to write. A

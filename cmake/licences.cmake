@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The table of licences: the bodies of code that a link of daydate may take
 # in, each with its licence. Read by cmake/package-notices.cmake (the licence texts
 # that the notices depend on) and by cmake/notices.cmake (everything else).

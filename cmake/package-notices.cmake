@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The rule that writes the notices after each link (cmake/package.cmake
 # includes it).
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The WebAssembly module's packages, its .zip and the npm package
 # (cmake/package.cmake includes it).
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Installation and packages: a Debian package, an .rpm and a tarball on Linux,
 # a .zip on Windows, a .zip of the WebAssembly module and an npm package that
 # runs it under Node.js, each with the notices of the code of others linked

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # What the .rpm and the npm package say of the code in their program
 # (spdx-licence, bundled): its licence, as one SPDX expression, daydate's own
 # and that of each body linked in; and, one a line, each body linked in from

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The components of the SBOM (sbom-components.json), from what the link took
 # in: the program, and every body of code linked into it, with its version,
 # its licence as SPDX names it, its Debian source package as a package URL,

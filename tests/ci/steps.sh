@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # CI's checks, each a CTest test: tests/ci/CMakeLists.txt registers them from
 # --list, and ctest --preset ci runs them (doc/development.md says how).
 #
@@ -619,6 +622,30 @@ step_tree-doc() {
             missing+="$folder/ "
     done < <(git ls-files | sed -n 's|/[^/]*$||p' | sort -u)
     check "every folder of tracked files is described in doc/development.md's tree" "" "$missing"
+}
+
+step reuse "lint" "tree" "the tree is REUSE-compliant (reuse lint): every file names its copyright and licence, each licence's text is in LICENSES/, as a link to the text that the packages ship where they ship one; a new file without them is caught"
+step_reuse() {
+    need reuse
+    local log=$work/reuse.log text other copy
+    reuse lint >"$log" 2>&1 || fail "reuse lint" "$(cat "$log")"
+    echo "ok: reuse lint: $(grep -E '^\* Files with license information' "$log")"
+    # a text in LICENSES/ that LICENSE or licenses/ holds too is a link to it, not a copy
+    for text in LICENSES/*; do
+        [ -L "$text" ] && continue
+        for other in LICENSE licenses/*; do
+            cmp -s "$text" "$other" && copy+="$text = $other "
+        done
+    done
+    check "LICENSES/ copies no text that LICENSE or licenses/ holds" "" "${copy:-}"
+    check "LICENSES/ names daydate's licence, LICENSE, by its SPDX id" "$(realpath LICENSE)" \
+        "$(realpath "LICENSES/$(sed -n 's/^set(daydate_spdx \(.*\))$/\1/p' cmake/licences.cmake).txt")"
+    # a file that names no licence, in a clone of the tree
+    other=$(clone reuse)
+    printf 'a new file\n' >"$other/new-file"
+    check_fails "reuse lint fails on a file that names no copyright or licence" "$work/reuse-new.log" \
+        reuse --root "$other" lint
+    check_has "and names it" "$work/reuse-new.log" "^\* new-file$"
 }
 
 step readme "lint" "tree" "the README, which is for users, has at most 200 lines"
