@@ -17,10 +17,12 @@ install(FILES wasi/README.md LICENSE ${notices} ${PROJECT_BINARY_DIR}/SECURITY.m
 # notices find from the link (cmake/notices/npm.cmake); without them, only
 # daydate's own
 if(NOT notices)
-  set(NAME ${PROJECT_NAME})
-  set(VERSION ${PROJECT_VERSION})
-  set(LICENCE ${daydate_spdx})
-  configure_file(wasi/package.json.in package.json @ONLY)
+  block()
+    set(NAME ${PROJECT_NAME})
+    set(VERSION ${PROJECT_VERSION})
+    set(LICENCE ${daydate_spdx})
+    configure_file(wasi/package.json.in package.json @ONLY)
+  endblock()
 endif()
 install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
 install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)

@@ -330,7 +330,7 @@ packaged_paths() {
 # sbom_file_check PACKAGE SBOM: the SBOM's program is a file of the package,
 # by the path that the package's own tool lists, with the SHA-256 it names
 sbom_file_check() {
-    local package=$1 sbom=$2 path sum
+    local package=$1 sbom=$2 path sum listed
     read -r path sum < <(python3 -c '
 import json, sys
 files = [f for c in json.load(open(sys.argv[1]))["components"] for f in c.get("components", [])
@@ -339,9 +339,9 @@ if len(files) != 1:
     sys.exit("%d file components, not one" % len(files))
 print(files[0]["name"], files[0]["hashes"][0]["content"])' "$sbom") ||
         fail "${sbom##*/} names no one file of the program"
-    packaged_paths "$package" | grep -qxF -- "$path" ||
-        fail "${sbom##*/} names the program $path, which ${package##*/} does not list" \
-            "$(packaged_paths "$package" | head -n 20)"
+    listed=$(packaged_paths "$package")      # all of it: grep -q would stop the lister
+    grep -qxF -- "$path" <<<"$listed" ||
+        fail "${sbom##*/} names the program $path, which ${package##*/} does not list" "$listed"
     echo "ok: ${sbom##*/} names the program by its path in ${package##*/}: $path"
     check "${sbom##*/} gives the SHA-256 of $path in ${package##*/}" \
         "$(packaged_file "$package" "$path" | sha256sum | cut -d' ' -f1)" "$sum"
@@ -645,7 +645,12 @@ step_reuse() {
     printf 'a new file\n' >"$other/new-file"
     check_fails "reuse lint fails on a file that names no copyright or licence" "$work/reuse-new.log" \
         reuse --root "$other" lint
-    check_has "and names it" "$work/reuse-new.log" "^\* new-file$"
+    check_has "and names it" "$work/reuse-new.log" "^\* $(literal "$other")/new-file$"
+    # a licence whose text LICENSES/ lacks
+    rm "$other/new-file" "$other/LICENSES/ZPL-2.1.txt"
+    check_fails "reuse lint fails where LICENSES/ lacks the text of a licence that a file is under" \
+        "$work/reuse-missing.log" reuse --root "$other" lint
+    check_has "and names it" "$work/reuse-missing.log" "^\* Missing licenses: ZPL-2\.1$"
 }
 
 step readme "lint" "tree" "the README, which is for users, has at most 200 lines"
