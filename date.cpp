@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+//
 // daydate: reads a day number from standard input and writes the date it
 // stands for, counted in days from 22 January 2006: up to 9 the day falls in
 // January (n + 22), from 10 on in February (n - 9).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
 /* The least a query can cost: one read of standard input, one write of a
    fixed date line, and exit. Built statically, as daydate is. */
 #include <unistd.h>

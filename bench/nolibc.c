@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
 /* The limit of a process that reads once and writes once: no C library at
    all, only the three system calls, from the entry point. x86-64 Linux.
    Built with -nostdlib -static. */

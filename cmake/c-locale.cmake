@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The tools that the build runs and whose output or messages it reads
 # (dpkg's, rpm's and git's, the linker's map, objdump, perl's warnings on
 # standard error) run in the C locale, whatever LANG, LC_ALL and LANGUAGE

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # What the packages read from CHANGELOG, which is in Debian's changelog format
 # (deb-changelog(5)), newest entry first.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Run by cpack after each package it makes (CPACK_POST_BUILD_SCRIPTS), before
 # it copies the package into the packages folder: the record of the build
 # and the SBOM beside the package they are for, and SHA256SUMS, which covers every file of the packages
@@ -38,9 +41,11 @@ foreach(path IN LISTS CPACK_PACKAGE_FILES)
     configure_file("${CPACK_DAYDATE_BUILDINFO}" "${folder}/${CPACK_DAYDATE_BUILDINFO_NAME}" @ONLY)
   endif()
   # the SBOM of each binary package, beside it
-  if(name IN_LIST CPACK_DAYDATE_SBOM_PACKAGES)
+  list(FIND CPACK_DAYDATE_SBOM_PACKAGES "${name}" at)
+  if(at GREATER_EQUAL 0)
+    list(GET CPACK_DAYDATE_SBOM_PROGRAMS ${at} program)
     include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/cpack-sbom.cmake")
-    daydate_sbom("${path}" "${name}" "${folder}/${name}.cdx.json")
+    daydate_sbom("${path}" "${name}" "${program}" "${folder}/${name}.cdx.json")
   endif()
 endforeach()
 set(sums "")

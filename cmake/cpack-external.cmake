@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):
 # the Debian package, made by dpkg-deb from the staged install, and the
 # source tarball, made by git archive from the last commit; in the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Run by cpack on the files it has staged for a package (CPACK_PRE_BUILD_SCRIPTS),
 # and by cmake/cpack-external.cmake.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).
 
 include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/c-locale.cmake")
@@ -44,9 +47,10 @@ foreach(component ${components})
 endforeach()
 
 # A .zip records local times; UTC makes them the same in every time zone.
-if(CPACK_GENERATOR STREQUAL "ZIP")
-  set(ENV{TZ} UTC0)
-endif()
+# It is set for every generator, before the first: libarchive reads the zone
+# once in a process, and the SBOM of a package made before the .zip reads that
+# package with it (cmake/cpack-sbom.cmake)
+set(ENV{TZ} UTC0)
 
 # The .rpm's licence and what it bundles, from the link (cmake/notices/rpm.cmake)
 if(CPACK_GENERATOR STREQUAL "RPM" AND EXISTS "${CPACK_DAYDATE_SPDX_LICENCE}")

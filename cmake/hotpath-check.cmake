@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # Checks link/hotpath.ld against the link map of a build that used it: each

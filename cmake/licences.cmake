@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The table of licences: the bodies of code that a link of daydate may take
 # in, each with its licence. Read by cmake/package-notices.cmake (the licence texts
 # that the notices depend on) and by cmake/notices.cmake (everything else).
@@ -24,6 +27,9 @@
 cmake_path(GET CMAKE_CURRENT_LIST_FILE FILENAME licence_table)
 set(licence_table "cmake/${licence_table}")
 set(bodies glibc wasi_libc gcc mingw llvm compiler_rt)
+
+# daydate's own licence, as SPDX names it: LICENSE is its text
+set(daydate_spdx MIT)
 
 set(glibc_name "The GNU C Library (glibc)")
 set(glibc_debian "^glibc$")
@@ -81,8 +87,10 @@ list(JOIN wasi_libc_other_members "|" wasi_libc_other)
 set(wasi_libc_other "\\((${wasi_libc_other})\\.o\\)$")
 
 set(gcc_name "The GCC runtime libraries (libstdc++, libgcc)")
-set(gcc_debian "^gcc-[0-9]+$|^gcc-mingw-w64$")
-set(gcc_cross "^gcc-[0-9]+-cross(-[a-z]+)?$")
+set(gcc_debian "^gcc-[0-9]+$")
+# the MinGW-w64 compilers' runtime is built from GCC's source too, which
+# their Built-Using names
+set(gcc_cross "^gcc-[0-9]+-cross(-[a-z]+)?$|^gcc-mingw-w64$")
 set(gcc_files "/lib(stdc\\+\\+|supc\\+\\+|gcc|gcc_eh|ssp|ssp_nonshared)\\.a$|/crt(begin|end)[ST]?\\.o$|/crtfastmath\\.o$")
 set(gcc_spdx "GPL-3.0-or-later WITH GCC-exception-3.1")
 set(gcc_dep5 "GPL-3+ with GCC-Runtime-Library-3.1 exception")
@@ -155,3 +163,22 @@ foreach(b IN LISTS bodies)
   list(APPEND licence_texts ${${b}_texts})
 endforeach()
 list(REMOVE_DUPLICATES licence_texts)
+
+# licence_expression(OUT BODY...): the SPDX expression of a program that
+# holds daydate and the bodies of code given: daydate's licence and each
+# body's, joined by AND, each licence once
+function(licence_expression out)
+  set(terms ${daydate_spdx})
+  foreach(b IN LISTS ARGN)
+    set(term "${${b}_spdx}")
+    if(term MATCHES " OR ")
+      list(APPEND terms "(${term})")
+    else()
+      string(REPLACE " AND " ";" parts "${term}")
+      list(APPEND terms ${parts})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES terms)
+  list(JOIN terms " AND " expression)
+  set(${out} "${expression}" PARENT_SCOPE)
+endfunction()

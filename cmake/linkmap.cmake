@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Reads the link map that GNU ld or lld writes (-Map): the input sections
 # that the link placed at an address, and every archive member and object
 # file that the map names. tools/hotpath, the check of link/hotpath.ld and

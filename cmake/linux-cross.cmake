@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles daydate for Linux on another processor with Debian's cross
 # compiler, and runs its suite under qemu-user. The target is a Debian
 # architecture in the cache variable DAYDATE_TARGET, which the presets

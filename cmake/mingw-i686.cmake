@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles daydate as a 32-bit Windows console program with the
 # MinGW-w64 i686 compiler, and runs its tests under Wine where it is installed.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 
 # Writes the notices of the code of others that the link put into daydate,
@@ -10,7 +13,8 @@ cmake_minimum_required(VERSION 3.25)
 #         -DVERSION=... -DNAME=... -DCONTACT="Name <address>" -DHOMEPAGE=URL
 #         -DRELEASED="1 May 2026" -DOFFER_UNTIL="1 May 2029" -DLICENSE=LICENSE
 #         -DTEXTS=licenses -DTOOLS=path;... -DBUILD_DIR=...
-#         -DCOMPILER_VERSION=... -DARCH=... -P notices.cmake
+#         -DCOMPILER_VERSION=... -DARCH=... [-DNPM_MANIFEST=wasi/package.json.in]
+#         -P notices.cmake
 #
 # Writes into OUT: THIRD-PARTY-NOTICES (Windows: THIRD-PARTY-NOTICES.txt, in
 # CR LF), the Debian copyright file (copyright; not for Windows or the
@@ -18,8 +22,9 @@ cmake_minimum_required(VERSION 3.25)
 # must be named (built-using) and all those linked in statically
 # (static-built-using), the toolchain that made the program, as a Debian
 # .buildinfo names it (buildinfo), the .rpm's licence and what it bundles
-# (spdx-licence, bundled), and the components of the SBOM
-# (sbom-components.json). Each is
+# (spdx-licence, bundled), the components of the SBOM
+# (sbom-components.json) and, given NPM_MANIFEST, the npm package's
+# package.json, with the same licence. Each is
 # written by a file of its own in cmake/notices/, from what the link took in
 # (cmake/notices/linked.cmake) and the table of licences (cmake/licences.cmake).
 
@@ -32,4 +37,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/notices/built-using.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/copyright.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/buildinfo.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/rpm.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/notices/npm.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/notices/sbom.cmake)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The Linux packages: the .deb, the .rpm and the tarball (cmake/package.cmake
 # includes it).
 
@@ -114,7 +117,7 @@ set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 # when cpack packs (cmake/cpack-generator.cmake): the .rpm says
 # License: with the SPDX expression of everything linked in, and
 # Provides: bundled(NAME) = VERSION for each body of code linked statically
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_LICENSE ${daydate_spdx})
 set(CPACK_DAYDATE_SPDX_LICENCE ${PROJECT_BINARY_DIR}/spdx-licence)
 set(CPACK_DAYDATE_BUNDLED ${PROJECT_BINARY_DIR}/bundled)
 set(CPACK_RPM_PACKAGE_URL "${rpm_homepage}")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The rule that writes the notices after each link (cmake/package.cmake
 # includes it).
 #
@@ -5,6 +8,7 @@
 # (cmake/notices.cmake): the notices, the Debian copyright file, Built-Using
 # and the record of the toolchain.
 include(CheckLinkerFlag)
+include(cmake/licences.cmake)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
@@ -53,11 +57,17 @@ if(DAYDATE_LINKER_MAP)
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
-  include(cmake/licences.cmake)
+  # the npm package's package.json names the licence of what the link took in
+  set(manifest)
+  set(npm_manifest)
+  if(WASI)
+    set(manifest package.json)
+    set(npm_manifest -DNPM_MANIFEST=${PROJECT_SOURCE_DIR}/wasi/package.json.in)
+  endif()
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
   file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
   add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo spdx-licence
-                            bundled sbom-components.json
+                            bundled sbom-components.json ${manifest}
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
             "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
@@ -67,14 +77,15 @@ if(DAYDATE_LINKER_MAP)
             "-DSYSROOT=${DAYDATE_SYSROOT}" "-DCROSS_RUNTIME_OF=${DAYDATE_CROSS_RUNTIME_OF}"
             "-DCROSS_RUNTIME_RELEASED=${DAYDATE_CROSS_RUNTIME_RELEASED}"
             -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-            "-DTOOLS=${tools}"
+            "-DTOOLS=${tools}" ${npm_manifest}
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
             ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
-            ${licence_texts} $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>
+            ${licence_texts} ${PROJECT_SOURCE_DIR}/wasi/package.json.in
+            $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>
     VERBATIM)
-  add_custom_target(notices ALL DEPENDS ${notices})
+  add_custom_target(notices ALL DEPENDS ${notices} ${manifest})
   # the record of the build, beside the package it is for: a Debian
   # .buildinfo for the .deb, a record of its own kind for the .zip
   set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The WebAssembly module's packages, its .zip and the npm package
 # (cmake/package.cmake includes it).
 
@@ -10,7 +13,17 @@
 install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
 install(FILES wasi/README.md LICENSE ${notices} ${PROJECT_BINARY_DIR}/SECURITY.md
         DESTINATION . COMPONENT program)
-configure_file(wasi/package.json.in package.json @ONLY)
+# package.json names the licence of what the module holds, which the
+# notices find from the link (cmake/notices/npm.cmake); without them, only
+# daydate's own
+if(NOT notices)
+  block()
+    set(NAME ${PROJECT_NAME})
+    set(VERSION ${PROJECT_VERSION})
+    set(LICENCE ${daydate_spdx})
+    configure_file(wasi/package.json.in package.json @ONLY)
+  endblock()
+endif()
 install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
 install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)
 daydate_zip(wasm32-wasi)

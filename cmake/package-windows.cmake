@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The Windows package, the .zip (cmake/package.cmake includes it).
 
 # The .zip unpacks into a folder of its own, daydate-VERSION-win32, with

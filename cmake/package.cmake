@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Installation and packages: a Debian package, an .rpm and a tarball on Linux,
 # a .zip on Windows, a .zip of the WebAssembly module and an npm package that
 # runs it under Node.js, each with the notices of the code of others linked
@@ -126,15 +129,30 @@ set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
 
 # An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
 # when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
-# took in (sbom-components.json)
+# took in (sbom-components.json) and the program as the package holds it, by
+# its path there: CPACK_DAYDATE_SBOM_PROGRAMS, one for each package of
+# CPACK_DAYDATE_SBOM_PACKAGES
 set(CPACK_DAYDATE_SBOM_PACKAGES)
+set(CPACK_DAYDATE_SBOM_PROGRAMS)
+set(program ${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX})
 if(notices)
   foreach(name IN LISTS package_files)
-    if(name MATCHES "\\.(deb|zip)$" OR (name MATCHES "\\.rpm$" AND NOT name MATCHES "\\.src\\.rpm$")
-       OR name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
-      list(APPEND CPACK_DAYDATE_SBOM_PACKAGES ${name})
-      list(APPEND package_files ${name}.cdx.json)
+    if(name STREQUAL "${CPACK_DAYDATE_DEB_FILE}")
+      set(path usr/${CMAKE_INSTALL_BINDIR}/${program})         # as dpkg-deb -c lists it
+    elseif(name STREQUAL "${CPACK_RPM_FILE_NAME}")
+      set(path /usr/${CMAKE_INSTALL_BINDIR}/${program})        # as rpm -qlp lists it
+    elseif(name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
+      set(path ${CPACK_PACKAGE_FILE_NAME}/${CMAKE_INSTALL_BINDIR}/${program})
+    elseif(name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.zip")
+      set(path ${CPACK_PACKAGE_FILE_NAME}/${program})
+    elseif(name STREQUAL "${CPACK_DAYDATE_NPM_FILE}")
+      set(path package/${program})                              # npm pack's folder
+    else()
+      continue()
     endif()
+    list(APPEND CPACK_DAYDATE_SBOM_PACKAGES ${name})
+    list(APPEND CPACK_DAYDATE_SBOM_PROGRAMS ${path})
+    list(APPEND package_files ${name}.cdx.json)
   endforeach()
 endif()
 set(CPACK_DAYDATE_SBOM_COMPONENTS ${PROJECT_BINARY_DIR}/sbom-components.json)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The publisher's settings, which the packages name (cmake/package.cmake
 # includes it).
 #

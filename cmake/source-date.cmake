@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The time that the packages record, as seconds since 1970: SOURCE_DATE_EPOCH
 # where it is set; else, in the project's own checkout, the time of its last
 # commit; else, in a tree unpacked from the source tarball, the commit's time

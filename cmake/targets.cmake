@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Reads the table of Linux targets, cmake/targets.txt (which says what each
 # column means):
 #

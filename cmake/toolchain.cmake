@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The toolchain that a layout in link/hotpath.ld is made for: the compiler
 # and its version, and the versions of the C library and of the C++ library,
 # as the compiler's own macros give them (GCC and Clang), in one line:

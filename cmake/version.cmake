@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The version that project() names in a CMakeLists.txt of daydate: the one
 # place that reads it from the text, for what cannot configure (cpack, on the
 # last commit's CMakeLists.txt; tools/release; CI). Configure itself has it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles daydate as a WebAssembly module for WASI (preview 1),
 # daydate.wasm, with Debian's clang 14, wasi-libc and LLVM's libc++ for
 # wasm32, and runs its tests under Node.js's WASI where Node.js 18 or newer

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
 """Black-box tests for daydate: bytes on standard input, one line on standard
 output, nothing on standard error, and the exit status.
 

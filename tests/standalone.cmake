@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Checks that the Windows program runs on its own: a PE32 console program for
 # Intel 80386 that imports no DLL beyond those Windows itself has, that
 # carries a version resource with the project's version and a copyright

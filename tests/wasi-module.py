@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
 """Checks that a WebAssembly module is a WASI command that runs on its own:
 a module of the binary format's version 1 whose imports all come from
 wasi_snapshot_preview1 (WASI's preview 1), that exports _start and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
 'use strict';
 // The suite's launcher of the WASI build (CMAKE_CROSSCOMPILING_EMULATOR, in
 // front of the module): runs the module as the npm package's command does,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
 """What more than one of the tools and bench/run need to know."""
 
 import os

@@ -1,4 +1,7 @@
 #!/usr/bin/env node
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
 'use strict';
 // daydate, as the npm package installs it: runs daydate.wasm, which lies
 // beside this file, under Node.js's WASI, and exits with its status.

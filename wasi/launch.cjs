@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
 'use strict';
 // Runs a WASI command module (preview 1) under Node.js's WASI as a program
 // runs: the standard input, output and error of this process, its

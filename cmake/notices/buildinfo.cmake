@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The toolchain, as a Debian .buildinfo records it: the packages of the tools
 # that built and packed the program and of the code linked into it, a
 # package of another architecture than this machine's by its qualified name.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # Built-Using: the Debian source packages whose code is linked in from an
 # archive and whose licence asks that their source be named; Static-Built-Using:
 # every Debian source package whose code is linked in from an archive

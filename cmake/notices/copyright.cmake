@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # The Debian copyright file, in the machine-readable format (the Linux
 # build's alone)
 if(NOT WINDOWS AND NOT WASI)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # What the link took in, from the link map MAP: the files from outside the
 # build (BUILD_DIR) in linked, each body of code of cmake/licences.cmake that
 # they belong to in linked_bodies, in the table's order, and for each body b

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # What the program holds statically, and the written offer of the sources
 # that the LGPL asks for it (LGPL-2.1 section 6(c)).
 #

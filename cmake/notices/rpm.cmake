@@ -1,16 +1,12 @@
-# What the .rpm says of the code in its program (spdx-licence, bundled):
-# its licence, as one SPDX expression, daydate's own (MIT) and that of each
-# body linked in; and, one a line, each body linked in from an archive as
-# Provides: bundled(NAME) = VERSION names it, with Debian's revision where the
-# code came from a Debian package.
-set(expression "MIT")
-foreach(b IN LISTS linked_bodies)
-  set(term "${${b}_spdx}")
-  if(term MATCHES " OR ")
-    set(term "(${term})")
-  endif()
-  string(APPEND expression " AND ${term}")
-endforeach()
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
+# What the .rpm and the npm package say of the code in their program
+# (spdx-licence, bundled): its licence, as one SPDX expression, daydate's own
+# and that of each body linked in; and, one a line, each body linked in from
+# an archive as Provides: bundled(NAME) = VERSION names it, with Debian's
+# revision where the code came from a Debian package.
+licence_expression(expression ${linked_bodies})
 file(WRITE "${OUT}/spdx-licence" "${expression}\n")
 
 set(bundled "")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # THIRD-PARTY-NOTICES (on Windows THIRD-PARTY-NOTICES.txt, in CR LF): each
 # body of code that the program links, with its version, its licence, what
 # the licence asks and where its source is, then the licence texts.

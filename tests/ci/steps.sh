@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+#
 # CI's checks, each a CTest test: tests/ci/CMakeLists.txt registers them from
 # --list, and ctest --preset ci runs them (doc/development.md says how).
 #
@@ -270,10 +273,11 @@ JS
     fi
     echo "$dir/validate.js"
 }
-# sbom_check PACKAGE: the SBOM beside it is a valid CycloneDX 1.5 document for
-# that package, that names the program and each body of code that the
-# notices name, with the same version and licence, and its Debian source
-# package as a package URL
+# sbom_check PACKAGE NOTICES: the SBOM beside it is a valid CycloneDX 1.5
+# document for that package, that names the program and each body of code
+# that the notices name, with the same version and licence, and its Debian
+# source package as a package URL in the canonical form; and the program's
+# file by its path in the package, with its SHA-256 there
 sbom_check() {
     local package=$1 sbom=$1.cdx.json notices=$2 log=$work/sbom.log validator
     validator=$(cyclonedx_validator)
@@ -291,6 +295,98 @@ sbom_check() {
 import json, sys
 for c in json.load(open(sys.argv[1]))["components"]:
     print("BODY" if c["type"] == "library" else c["name"], c["version"], c["licenses"][0]["expression"])' "$sbom")"
+    sbom_file_check "$package" "$sbom"
+    sbom_purls_check "$sbom"
+}
+# packaged_file PACKAGE PATH: the file PATH of the package, as the package's
+# own tool reads it: dpkg-deb, rpm2cpio, tar, or Python's zipfile for a .zip
+packaged_file() {
+    case $1 in
+    *.deb) dpkg-deb --fsys-tarfile "$1" | tar -xO "./$2" ;;
+    *.rpm) rpm2cpio "$1" | (cd "$work" && cpio -i --quiet --to-stdout ".$2") ;;
+    *.tar.gz | *.tgz) tar -xzOf "$1" "$2" ;;
+    *.zip) python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2" ;;
+    *) fail "no tool reads the files of $1" ;;
+    esac
+}
+# packaged_paths PACKAGE: the paths of its files, as its own tool lists them
+packaged_paths() {
+    case $1 in
+    *.deb) dpkg-deb --fsys-tarfile "$1" | tar -t | sed 's|^\./||' ;;
+    *.rpm) rpm -qlp "$1" ;;
+    *.tar.gz | *.tgz) tar -tzf "$1" ;;
+    *.zip) python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$1" ;;
+    esac
+}
+# sbom_file_check PACKAGE SBOM: the SBOM's program is a file of the package,
+# by the path that the package's own tool lists, with the SHA-256 it names
+sbom_file_check() {
+    local package=$1 sbom=$2 path sum listed
+    read -r path sum < <(python3 -c '
+import json, sys
+files = [f for c in json.load(open(sys.argv[1]))["components"] for f in c.get("components", [])
+         if f["type"] == "file"]
+if len(files) != 1:
+    sys.exit("%d file components, not one" % len(files))
+print(files[0]["name"], files[0]["hashes"][0]["content"])' "$sbom") ||
+        fail "${sbom##*/} names no one file of the program"
+    listed=$(packaged_paths "$package")      # all of it: grep -q would stop the lister
+    grep -qxF -- "$path" <<<"$listed" ||
+        fail "${sbom##*/} names the program $path, which ${package##*/} does not list" "$listed"
+    echo "ok: ${sbom##*/} names the program by its path in ${package##*/}: $path"
+    check "${sbom##*/} gives the SHA-256 of $path in ${package##*/}" \
+        "$(packaged_file "$package" "$path" | sha256sum | cut -d' ' -f1)" "$sum"
+}
+# sbom_purls_check SBOM: every package URL of the SBOM is in the canonical
+# form, as one built again from its parts reads (the type in lower case,
+# every part percent-encoded but for what needs it nowhere, the qualifiers
+# sorted by key)
+sbom_purls_check() {
+    check "${1##*/}: every package URL is canonical" "" "$(python3 -c '
+import json, re, sys
+from urllib.parse import quote, unquote
+def enc(part):
+    return quote(part, safe=":")      # ":" needs encoding nowhere; "~" is unreserved
+def canonical(purl):
+    rest, _, qualifiers = purl.partition("?")
+    scheme, _, rest = rest.partition(":")
+    kind, _, rest = rest.partition("/")
+    rest, _, version = rest.rpartition("@")
+    *namespace, name = rest.split("/")
+    pairs = sorted("%s=%s" % (k.lower(), enc(unquote(v))) for k, v in
+                   (q.split("=", 1) for q in qualifiers.split("&") if q) if v)
+    url = "pkg:%s/%s" % (kind.lower(), "".join(enc(unquote(n)) + "/" for n in namespace))
+    url += enc(unquote(name)) + "@" + enc(unquote(version))
+    return url + ("?" + "&".join(pairs) if pairs else "")
+def components(cs):
+    for c in cs:
+        yield c
+        yield from components(c.get("components", []))
+for c in components(json.load(open(sys.argv[1]))["components"]):
+    if "purl" in c and c["purl"] != canonical(c["purl"]):
+        print("%s, not %s" % (c["purl"], canonical(c["purl"])))' "$1")"
+}
+# sbom_spoilt SBOM sum|path|purl: the SBOM with its program's checksum
+# another, its path one that the package does not hold (bin/daydate), or
+# glibc's purl out of the canonical form (+ as it is, qualifiers unsorted)
+sbom_spoilt() {
+    python3 -c '
+import json, sys
+bom = json.load(open(sys.argv[1]))
+file = bom["components"][0]["components"][0]
+if sys.argv[2] == "sum":
+    file["hashes"][0]["content"] = "0" * 64
+elif sys.argv[2] == "path":
+    file["name"] = "bin/" + file["name"].rsplit("/", 1)[-1]
+else:
+    glibc = [c for c in bom["components"] if c["name"] == "glibc"][0]
+    url, _, qualifiers = glibc["purl"].partition("?")
+    glibc["purl"] = url.replace("%2B", "+") + "?" + "&".join(sorted(qualifiers.split("&"), reverse=True))
+json.dump(bom, sys.stdout)' "$1" "$2"
+}
+# the Debian release that a purl names, distro=debian-12, from os-release
+distro() {
+    echo "$(sed -n 's/^ID="\?\([a-z]*\)"\?$/\1/p' /etc/os-release)-$(sed -n 's/^VERSION_ID="\?\([0-9]*\)"\?$/\1/p' /etc/os-release)"
 }
 # the value of the setting $2 in the build folder build/$1
 setting() { sed -n "s/^$2:[A-Z]*=//p" "build/$1/CMakeCache.txt"; }
@@ -519,6 +615,35 @@ step_tree-doc() {
     check "every folder of tracked files is described in doc/development.md's tree" "" "$missing"
 }
 
+step reuse "lint" "tree" "the tree is REUSE-compliant (reuse lint): every file names its copyright and licence, each licence's text is in LICENSES/, as a link to the text that the packages ship where they ship one; a new file without them is caught"
+step_reuse() {
+    need reuse
+    local log=$work/reuse.log text other copy
+    reuse lint >"$log" 2>&1 || fail "reuse lint" "$(cat "$log")"
+    echo "ok: reuse lint: $(grep -E '^\* Files with license information' "$log")"
+    # a text in LICENSES/ that LICENSE or licenses/ holds too is a link to it, not a copy
+    for text in LICENSES/*; do
+        [ -L "$text" ] && continue
+        for other in LICENSE licenses/*; do
+            cmp -s "$text" "$other" && copy+="$text = $other "
+        done
+    done
+    check "LICENSES/ copies no text that LICENSE or licenses/ holds" "" "${copy:-}"
+    check "LICENSES/ names daydate's licence, LICENSE, by its SPDX id" "$(realpath LICENSE)" \
+        "$(realpath "LICENSES/$(sed -n 's/^set(daydate_spdx \(.*\))$/\1/p' cmake/licences.cmake).txt")"
+    # a file that names no licence, in a clone of the tree
+    other=$(clone reuse)
+    printf 'a new file\n' >"$other/new-file"
+    check_fails "reuse lint fails on a file that names no copyright or licence" "$work/reuse-new.log" \
+        reuse --root "$other" lint
+    check_has "and names it" "$work/reuse-new.log" "^\* $(literal "$other")/new-file$"
+    # a licence whose text LICENSES/ lacks
+    rm "$other/new-file" "$other/LICENSES/ZPL-2.1.txt"
+    check_fails "reuse lint fails where LICENSES/ lacks the text of a licence that a file is under" \
+        "$work/reuse-missing.log" reuse --root "$other" lint
+    check_has "and names it" "$work/reuse-missing.log" "^\* Missing licenses: ZPL-2\.1$"
+}
+
 step readme "lint" "tree" "the README, which is for users, has at most 200 lines"
 step_readme() {
     local lines
@@ -649,7 +774,21 @@ step_package() {
         sbom_check "$f" "$notices"
     done
     check_has "the SBOM names glibc by its Debian source package" "$(deb).cdx.json" \
-        "\"purl\" : \"pkg:deb/debian/glibc@$(literal "$(glibc_source | sed 's/.*= //; s/)//; s/+/%2B/g')")\?arch=source\""
+        "\"purl\" : \"pkg:deb/debian/glibc@$(literal "$(glibc_source | sed 's/.*= //; s/)//; s/+/%2B/g')")\?arch=source&distro=$(distro)\""
+    # what the checks of the SBOMs refuse: another program's checksum, a
+    # path that the package does not hold, a purl out of its canonical form
+    for f in sum path purl; do
+        sbom_spoilt "$(deb).cdx.json" "$f" >"$unpacked/other-$f.cdx.json"
+    done
+    check_fails "the check of the SBOM's file refuses another program's checksum" "$unpacked/other-sum.log" \
+        sbom_file_check "$(deb)" "$unpacked/other-sum.cdx.json"
+    check_has "and says why" "$unpacked/other-sum.log" "gives the SHA-256 of usr/bin/daydate"
+    check_fails "the check of the SBOM's file refuses a path that the .deb does not hold" "$unpacked/other-path.log" \
+        sbom_file_check "$(deb)" "$unpacked/other-path.cdx.json"
+    check_has "and says why" "$unpacked/other-path.log" "names the program bin/daydate, which"
+    check_fails "the check of the purls refuses one out of the canonical form" "$unpacked/other-purl.log" \
+        sbom_purls_check "$unpacked/other-purl.cdx.json"
+    check_has "and says which" "$unpacked/other-purl.log" "glibc@[^ ]*\+.*, not "
     sed 's/"specVersion" : "1.5"/"specVersion" : "1.5", "serialNumber" : "not a URN"/' "$(deb).cdx.json" \
         >"$unpacked/broken.cdx.json"
     check_fails "the validator rejects a broken SBOM" "$unpacked/broken.log" \
@@ -1002,7 +1141,7 @@ step zip "windows;package" "tree;win32;cyclonedx" "the Windows .zip: the tested 
 step_zip() {
     need node
     need_package python3-debian
-    local unpacked=$work/zip text archive notices top folder
+    local unpacked=$work/zip text archive notices top folder gcc
     windows_package
     mkdir -p "$unpacked"
     archive=$PWD/$(zip)
@@ -1027,7 +1166,17 @@ step_zip() {
     sums_check win32
     sbom_check "$(zip)" "$notices"
     check_has "the SBOM names the MinGW-w64 runtime by its Debian source package" "$(zip).cdx.json" \
-        "\"purl\" : \"pkg:deb/debian/mingw-w64@$(literal "$(dpkg-query -W -f='${source:Version}' mingw-w64-i686-dev)")\?arch=source\""
+        "\"purl\" : \"pkg:deb/debian/mingw-w64@$(literal "$(dpkg-query -W -f='${source:Version}' mingw-w64-i686-dev)")\?arch=source&distro=$(distro)\""
+    # the GCC runtime of MinGW-w64 is built from GCC's own source, which its
+    # package's Built-Using names: gcc-12, by that version
+    gcc=$(dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-i686-win32 | grep -o 'gcc-[0-9]* (= [^)]*)')
+    check "the SBOM names the GCC runtime by the source that it is built from, $gcc: name version purl" \
+        "${gcc%% *} $(sed 's/.*= //; s/-[^-]*$//' <<<"$gcc") pkg:deb/debian/${gcc%% *}@$(sed 's/.*= //; s/)//; s/+/%2B/g' <<<"$gcc")?arch=source&distro=$(distro)" \
+        "$(python3 -c '
+import json, sys
+for c in json.load(open(sys.argv[1]))["components"]:
+    if c["bom-ref"] == "gcc":
+        print(c["name"], c["version"], c["purl"])' "$(zip).cdx.json")"
     tests/ci/check-buildinfo record "$(packaged win32 '\.build-record$')"
     check "the .zip's record of the build is for the .zip alone" "$(basename "$(zip)")" \
         "$(sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$(packaged win32 '\.build-record$')")"
@@ -1148,10 +1297,11 @@ npm_command() {
     suite_on --node-wasi -- "$command"
 }
 
-step npm "wasi;install" "tree;wasi" "the npm package: its files and version, installed by npm install -g into a prefix of its own, the suite on its daydate command"
+step npm "wasi;install" "tree;wasi;cyclonedx" "the npm package: its files, version, licence and SBOM, installed by npm install -g into a prefix of its own, the suite on its daydate command"
 step_npm() {
     need node npm
-    local prefix=$work/npm tgz name
+    need_package python3-license-expression
+    local prefix=$work/npm tgz name licence
     wasi_packages
     tgz=$(npm_package)
     name=${tgz##*/}
@@ -1165,6 +1315,16 @@ step_npm() {
         fail "the npm package's SECURITY.md is not the build's, with the publisher's address"
     tar -xzOf "$tgz" package/THIRD-PARTY-NOTICES | cmp - build/wasi/THIRD-PARTY-NOTICES ||
         fail "the npm package's THIRD-PARTY-NOTICES is not the build's"
+    # its licence: daydate's and that of each body of code that the notices
+    # name, each once, as one SPDX expression
+    licence=$(tar -xzOf "$tgz" package/package.json | node -e 'console.log(JSON.parse(require("fs").readFileSync(0)).license)')
+    check "its package.json's licence is daydate's AND each one that the notices name" \
+        "$(sed -n 's/^   Licence: *//p' build/wasi/THIRD-PARTY-NOTICES |
+           sed 's/ AND /\n/g' | awk 'BEGIN { print "MIT" } !seen[$0]++ && $0 != "MIT"' | paste -sd'|' | sed 's/|/ AND /g')" \
+        "$licence"
+    tests/ci/check-licence "$licence"
+    # its SBOM stands beside it, as the other packages' do
+    sbom_check "$tgz" build/wasi/THIRD-PARTY-NOTICES
     # as a user installs it, with nothing from the registry
     (cd "${tgz%/*}" && npm install -g --prefix "$prefix" --offline --no-audit --no-fund "./$name")
     [ -x "$prefix/bin/daydate" ] || fail "npm install -g put no daydate command into $prefix/bin"
