@@ -27,8 +27,11 @@ foreach(path IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "cpack made ${name}, which configure did not name in package-files")
   endif()
   set(at_${name} "${path}")
-  # the record of the build, with the checksums of its package and the
-  # package's time (SOURCE_DATE_EPOCH, which cpack-generator.cmake sets)
+  # the record of the build, with the checksums of its package and the time
+  # of the build, as dpkg-genbuildinfo gives it: now, not the package's time
+  # (SOURCE_DATE_EPOCH, which cpack-generator.cmake sets and which
+  # string(TIMESTAMP) would take). It is the one line that differs between
+  # two builds of one commit (doc/reproducible.md).
   if(name STREQUAL CPACK_DAYDATE_BUILDINFO_FOR AND EXISTS "${CPACK_DAYDATE_BUILDINFO}")
     file(SIZE "${path}" size)
     file(MD5 "${path}" sum)
@@ -37,7 +40,14 @@ foreach(path IN LISTS CPACK_PACKAGE_FILES)
     set(DAYDATE_CHECKSUMS_SHA1 " ${sum} ${size} ${name}")
     file(SHA256 "${path}" sum)
     set(DAYDATE_CHECKSUMS " ${sum} ${size} ${name}")
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+      set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+      unset(ENV{SOURCE_DATE_EPOCH})
+    endif()
     string(TIMESTAMP DAYDATE_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+    if(DEFINED epoch)
+      set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+    endif()
     configure_file("${CPACK_DAYDATE_BUILDINFO}" "${folder}/${CPACK_DAYDATE_BUILDINFO_NAME}" @ONLY)
   endif()
   # the SBOM of each binary package, beside it

@@ -17,7 +17,10 @@
 # /usr/share/common-licenses, exceptions included; whether its source must be
 # named (Built-Using) and offered in writing (LGPL-2.1 section 6(c)); and the
 # names under which an .rpm says it bundles the body where it is linked in
-# from an archive (Provides: bundled(NAME) = VERSION).
+# from an archive (Provides: bundled(NAME) = VERSION). A part of a body
+# under terms of its own (part_of: the body) has no files or Debian source
+# package of its own: cmake/members.txt gives it the members of the body's
+# archives that are its, and it comes from the body's packages and source.
 #
 # Outside Debian a file goes to the last body whose files it matches; a
 # file of a Debian package goes to the body of its source package, and
@@ -26,7 +29,7 @@
 # this table, as messages name it
 cmake_path(GET CMAKE_CURRENT_LIST_FILE FILENAME licence_table)
 set(licence_table "cmake/${licence_table}")
-set(bodies glibc wasi_libc gcc mingw llvm compiler_rt)
+set(bodies glibc fdlibm wasi_libc gcc softfp libiberty mingw llvm compiler_rt)
 
 # daydate's own licence, as SPDX names it: LICENSE is its text
 set(daydate_spdx MIT)
@@ -50,6 +53,23 @@ set(glibc_texts LGPL-2.1)
 set(glibc_source_needed ON)
 set(glibc_bundled glibc)
 
+# glibc's mathematical functions (s_frexp.o and the like) hold code of Sun's
+# fdlibm, which /usr/share/doc/libc6/copyright names with its own notice,
+# beside the LGPL of the rest of the library
+set(fdlibm_name "The mathematical functions of the GNU C Library that come from Sun's fdlibm")
+set(fdlibm_part_of glibc)
+set(fdlibm_spdx "LicenseRef-scancode-sunpro")
+set(fdlibm_dep5 "SunPro")
+set(fdlibm_copyright "Sun Microsystems, Inc.")
+set(fdlibm_asks [[
+That this notice, which stands at the end of this file, is kept with the
+code: "Developed at SunPro, a Sun Microsystems, Inc. business. Permission
+to use, copy, modify, and distribute this software is freely granted,
+provided that this notice is preserved." The rest of what these functions
+hold is the GNU C Library's, under the LGPL, as above.]])
+set(fdlibm_texts SunPro)
+set(fdlibm_source_needed OFF)
+
 # wasi-libc: the C library of the WebAssembly module. Its own code is
 # dedicated to the public domain (CC0 1.0); its upper half is musl (MIT),
 # its system interface cloudlibc (BSD 2-clause), as Debian's copyright file
@@ -71,20 +91,6 @@ nothing.]])
 set(wasi_libc_texts musl cloudlibc)
 set(wasi_libc_source_needed OFF)
 set(wasi_libc_bundled wasi-libc)
-# members from the code of wasi-libc under other licences or holders than
-# those above, as its Debian copyright file names them, and its preopens,
-# which that file may count with libpreopen
-set(wasi_libc_other_members
-  accept preopens qsort regcomp regerror regexec tre-[a-z]+ crypt_blowfish crypt_des
-  # its mathematical functions under Sun's, Arm's and others' notices
-  __polevll tgammal lgammal powl logl log2l log1pl log10l erfl expm1l expl
-  fmaf? fmal exp2l tanf? sqrtf? sinf sincosf? sin scalbf? log1pf? log10f? lgammaf?_r
-  j[01n]f? expm1f? erff? cosf? cbrt[fl]? atan[fl]? atan2[fl]? asin[fl]? acos[fl]?
-  __tan[a-z_]* __sin[a-z_]* __cos[a-z_]* __rem_pio2[a-z_]*
-  logf logf_data log2 log2_data log2f log2f_data log log_data exp exp_data
-  exp2 expf exp2f exp2f_data pow pow_data powf powf_data)
-list(JOIN wasi_libc_other_members "|" wasi_libc_other)
-set(wasi_libc_other "\\((${wasi_libc_other})\\.o\\)$")
 
 set(gcc_name "The GCC runtime libraries (libstdc++, libgcc)")
 set(gcc_debian "^gcc-[0-9]+$")
@@ -106,6 +112,44 @@ set(gcc_texts GCC-exception-3.1)
 set(gcc_source_needed OFF)
 set(gcc_bundled libstdc++ libgcc)
 
+# libgcc's soft-float routines (the quad-precision arithmetic and
+# comparisons, addtf3.o and the like) are the GNU C Library's soft-fp, whose
+# files in GCC's libgcc/soft-fp/ carry the LGPL with a link exception
+set(softfp_name "The soft-float routines of libgcc (soft-fp, from the GNU C Library)")
+set(softfp_part_of gcc)
+set(softfp_spdx "LGPL-2.1-or-later WITH LicenseRef-scancode-unlimited-link-exception-lgpl")
+set(softfp_dep5 "LGPL-2.1+ with unlimited link exception")
+set(softfp_common "LGPL-2.1")
+set(softfp_copyright "Free Software Foundation, Inc.")
+set(softfp_asks [[
+Nothing of this program: besides the LGPL, the files give unlimited
+permission to link their compiled form into combinations with other
+programs and to pass those combinations on without any restriction coming
+from their use; the LGPL applies in other respects (a change to the files,
+or passing them on unlinked). The LGPL's text and the exception's stand at
+the end of this file.]])
+set(softfp_texts LGPL-2.1 LGPL-unlimited-link-exception)
+set(softfp_source_needed OFF)
+
+# libstdc++'s demangler (__cxa_demangle, for the verbose terminate handler)
+# is libiberty's cp-demangle.c, whose header gives the GPL with a link
+# exception
+set(libiberty_name "The C++ demangler of libiberty (cp-demangle, in libstdc++)")
+set(libiberty_part_of gcc)
+set(libiberty_spdx "GPL-2.0-or-later WITH GCC-exception-2.0")
+set(libiberty_dep5 "GPL-2+ with GCC-Linking-2.0 exception")
+set(libiberty_common "GPL-2")
+set(libiberty_copyright "Free Software Foundation, Inc.")
+set(libiberty_asks [[
+Nothing of this program: besides the GPL, the file gives unlimited
+permission to link its compiled form into combinations with other programs
+and to pass those combinations on without any restriction coming from its
+use; the GPL applies in other respects. The exception's text stands at the
+end of this file; the GPL's, version 2, is at
+https://www.gnu.org/licenses/old-licenses/gpl-2.0.html.]])
+set(libiberty_texts GCC-exception-2.0)
+set(libiberty_source_needed OFF)
+
 set(mingw_name "The MinGW-w64 runtime (mingw-w64-crt)")
 set(mingw_debian "^mingw-w64$")
 set(mingw_files "/[^/]*-w64-mingw32/lib/[^/]+\\.[ao]$")
@@ -125,35 +169,41 @@ All of them stand at the end of this file.]])
 set(mingw_texts ZPL-2.1 Lucent David-Gay)
 set(mingw_source_needed OFF)
 set(mingw_bundled mingw-w64-crt)
-# members of the runtime under other licences than those above, as
-# archive(member)
-set(mingw_other "-(s_erf|sf_erf|basename|getopt|strtok_r|gmon|gcrt0)\\.o\\)$")
 
 set(llvm_name "The LLVM C++ runtime (libc++, libc++abi)")
 set(llvm_debian "^llvm-toolchain-[0-9]+$")
 set(llvm_files "/lib(c\\+\\+|c\\+\\+abi|unwind)\\.a$")
-set(llvm_spdx "Apache-2.0 WITH LLVM-exception")
-set(llvm_dep5 "Apache-2.0 with LLVM exception")
+# Debian's copyright file for LLVM 14 gives its files as a whole Apache-2.0
+# with the LLVM exceptions; libcxx/, libcxxabi/ and compiler-rt/LICENSE.TXT
+# keep, beside it, the legacy terms (NCSA or MIT) of the code that was not
+# relicensed, whose notices a binary must carry
+set(llvm_spdx "Apache-2.0 WITH LLVM-exception AND (NCSA OR MIT)")
+set(llvm_dep5 "NCSA or Expat, and Apache-2.0 with LLVM exception")
 set(llvm_common "Apache-2.0")
-set(llvm_copyright "the LLVM project contributors")
+set(llvm_copyright "the LLVM project contributors; 2009-2019 the contributors listed in CREDITS.TXT")
 set(llvm_asks [[
-Nothing of this program: the LLVM exception lets code of the runtime that a
-compiler embeds into a program be passed on in that form without the
-conditions of sections 4(a), 4(b) and 4(d) of the Apache License. The
-exception's text stands at the end of this file.]])
-set(llvm_texts LLVM-exception)
+The LLVM exception lets code of the runtime that a compiler embeds into a
+program be passed on in that form without the conditions of sections 4(a),
+4(b) and 4(d) of the Apache License. The code that keeps its legacy terms
+is under the University of Illinois/NCSA licence or the MIT licence, at the
+user's choice: the NCSA licence asks that a binary redistribution reproduce
+the copyright notice, conditions and disclaimers in its documentation, and
+the MIT licence that the copyright and permission notices go with all
+copies. The exception's text and the legacy terms, with their copyright
+notices, stand at the end of this file.]])
+set(llvm_texts LLVM-exception LLVM-legacy-libcxx)
 set(llvm_source_needed OFF)
 set(llvm_bundled libc++ libc++abi)
 
 set(compiler_rt_name "LLVM's compiler runtime (compiler-rt builtins)")
 set(compiler_rt_debian "^llvm-toolchain-[0-9]+$")
 set(compiler_rt_files "/libclang_rt\\.builtins[^/]*\\.a$")
-set(compiler_rt_spdx "Apache-2.0 WITH LLVM-exception")
-set(compiler_rt_dep5 "Apache-2.0 with LLVM exception")
+set(compiler_rt_spdx "${llvm_spdx}")
+set(compiler_rt_dep5 "${llvm_dep5}")
 set(compiler_rt_common "Apache-2.0")
-set(compiler_rt_copyright "the LLVM project contributors")
+set(compiler_rt_copyright "the LLVM project contributors; 2009-2019 the contributors listed in CREDITS.TXT")
 set(compiler_rt_asks "${llvm_asks}")
-set(compiler_rt_texts LLVM-exception)
+set(compiler_rt_texts LLVM-exception LLVM-legacy-compiler-rt)
 set(compiler_rt_source_needed OFF)
 set(compiler_rt_bundled compiler-rt)
 

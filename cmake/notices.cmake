@@ -21,12 +21,14 @@ cmake_minimum_required(VERSION 3.25)
 # WebAssembly module), the Debian packages whose source is linked in and
 # must be named (built-using) and all those linked in statically
 # (static-built-using), the toolchain that made the program, as a Debian
-# .buildinfo names it (buildinfo), the .rpm's licence and what it bundles
+# .buildinfo names it (buildinfo), and the build's own packages among it, one
+# a line (build-depends), the .rpm's licence and what it bundles
 # (spdx-licence, bundled), the components of the SBOM
 # (sbom-components.json) and, given NPM_MANIFEST, the npm package's
 # package.json, with the same licence. Each is
 # written by a file of its own in cmake/notices/, from what the link took in
-# (cmake/notices/linked.cmake) and the table of licences (cmake/licences.cmake).
+# (cmake/notices/linked.cmake), the table of licences (cmake/licences.cmake)
+# and that of the terms of archive members (cmake/members.txt).
 
 include(${CMAKE_CURRENT_LIST_DIR}/c-locale.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/licences.cmake)

@@ -47,8 +47,13 @@ if(DAYDATE_LINKER_MAP)
   find_program(GZIP_PROGRAM gzip)
   find_program(DPKG_DEB_PROGRAM dpkg-deb)
   find_program(RPMBUILD_PROGRAM rpmbuild)
-  # the tools that build and pack the program, for the record of the toolchain
-  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_LINKER} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND})
+  # the tools that build and pack the program, for the record of the toolchain:
+  # the compiler, the binutils, CMake and its generator, dpkg-dev's tools
+  # that configure runs
+  find_program(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture)
+  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_LINKER} ${CMAKE_AR} ${CMAKE_STRIP} ${CMAKE_COMMAND}
+            ${CMAKE_CPACK_COMMAND} ${CMAKE_MAKE_PROGRAM} ${DPKG_PARSECHANGELOG_PROGRAM}
+            ${DPKG_ARCHITECTURE_PROGRAM})
   if(WIN32)
     list(APPEND tools ${CMAKE_RC_COMPILER})
   elseif(WASI)
@@ -66,7 +71,7 @@ if(DAYDATE_LINKER_MAP)
   endif()
   list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
   file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
-  add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo spdx-licence
+  add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo build-depends spdx-licence
                             bundled sbom-components.json ${manifest}
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
             -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
@@ -80,7 +85,8 @@ if(DAYDATE_LINKER_MAP)
             "-DTOOLS=${tools}" ${npm_manifest}
             -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
     DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
-            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/members.txt
+            ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
             ${licence_texts} ${PROJECT_SOURCE_DIR}/wasi/package.json.in
             $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>

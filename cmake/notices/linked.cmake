@@ -7,7 +7,13 @@
 # its version (b_version), the names of its files (b_linked) and, on
 # Debian, its packages (b_packages) and source package (b_source_package,
 # b_source_version): for a cross toolchain's copy of it, the source that
-# the copy was built from. A file of no known body stops it. The files of a
+# the copy was built from; where its package was built from another source
+# of the body (gcc-mingw-w64 from gcc-12), that source (b_built_from). A
+# file of no known body stops it. Each member of an archive takes its terms
+# from cmake/members.txt: a member under the terms of another body of the
+# table than its archive's (libgcc's soft-float routines, libstdc++'s
+# demangler) is named by that body, as ARCHIVE(MEMBER) in its b_linked; a
+# member that the table gives no terms for stops it. The files of a
 # runtime that tools/sysroot unpacked into SYSROOT (a folder that may lie in
 # the build folder) are known by the packages that it downloaded, which this
 # machine has not installed: their names are in sysroot_packages.
@@ -168,6 +174,45 @@ function(upstream_version out version)   # 1:14.0.6-12 -> 14.0.6
   set(${out} "${version}" PARENT_SCOPE)
 endfunction()
 
+# The table of members' terms: for each line, its body, the regular
+# expressions of its archives and members, its terms and where they were read
+cmake_path(SET members_table NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../members.txt")
+set(members_file "cmake/members.txt")
+function(glob_regex out globs)       # a,b*,c[fl] -> ^(a|b[^()]*|c[fl])$
+  string(REGEX REPLACE "([.+^$|(){}])" "\\\\\\1" r "${globs}")
+  string(REPLACE "*" "[^()]*" r "${r}")
+  string(REPLACE "?" "[^()]" r "${r}")
+  string(REPLACE "," "|" r "${r}")
+  set(${out} "^(${r})$" PARENT_SCOPE)
+endfunction()
+file(STRINGS "${members_table}" rows REGEX "^[^#]")
+set(member_rows 0)
+foreach(row IN LISTS rows)
+  if(NOT row MATCHES "^([^ ]+) +([^ ]+) +([^ ]+) +([^ ]+) +(.+)$")
+    message(FATAL_ERROR "${members_file}: a line of five fields, not: ${row}")
+  endif()
+  math(EXPR member_rows "${member_rows} + 1")
+  set(row_${member_rows}_body "${CMAKE_MATCH_1}")
+  set(row_${member_rows}_terms "${CMAKE_MATCH_4}")
+  set(row_${member_rows}_where "${CMAKE_MATCH_5}")
+  glob_regex(row_${member_rows}_archive "${CMAKE_MATCH_2}")
+  glob_regex(row_${member_rows}_member "${CMAKE_MATCH_3}")
+endforeach()
+# the terms of MEMBER of ARCHIVE (a file name) of body B: the body of the
+# first line that matches, "-", or "" where none does; and where they were read
+function(member_terms out where_out b archive member)
+  foreach(i RANGE 1 ${member_rows})
+    if(row_${i}_body STREQUAL b AND archive MATCHES "${row_${i}_archive}"
+       AND member MATCHES "${row_${i}_member}")
+      set(${out} "${row_${i}_terms}" PARENT_SCOPE)
+      set(${where_out} "${row_${i}_where}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+  set(${where_out} "" PARENT_SCOPE)
+endfunction()
+
 debian_packages(owners ${linked})
 set(found_bodies)
 function(body_of out field value)    # the bodies whose pattern FIELD matches value
@@ -209,6 +254,19 @@ foreach(file IN LISTS linked)
       set(body ${one})
     endif()
     set(origin ", from the Debian package ${package} (source ${info_source}),")
+    if(body AND NOT cross_copy)
+      # another source of the body that the package was built from
+      foreach(entry IN LISTS info_built_using)
+        if(entry MATCHES "^([^ ]+) \\(= ([^)]+)\\)$")
+          set(entry_source "${CMAKE_MATCH_1}")
+          set(entry_version "${CMAKE_MATCH_2}")
+          if(NOT entry_source STREQUAL info_source AND entry_source MATCHES "${${body}_debian}"
+             AND NOT DEFINED ${body}_built_from)
+            set(${body}_built_from "${entry_source};${entry_version}")
+          endif()
+        endif()
+      endforeach()
+    endif()
     if(cross_copy)
       if(body)
         set(from_source "")
@@ -268,27 +326,57 @@ foreach(file IN LISTS linked)
     endif()
   endif()
   cmake_path(GET file FILENAME name)
-  list(APPEND ${body}_linked "${name}")
-  list(APPEND found_bodies ${body})
-  if(DEFINED ${body}_other)
-    foreach(member IN LISTS members)
-      string(FIND "${member}" "${file}(" from)
-      if(from EQUAL 0 AND member MATCHES "${${body}_other}")
-        message(FATAL_ERROR "daydate links ${member}, which is under another licence than "
-          "the rest of ${${body}_name}: add it to ${licence_table}")
-      endif()
-    endforeach()
+  if(NOT name MATCHES "\\.a$")
+    list(APPEND ${body}_linked "${name}")
+    list(APPEND found_bodies ${body})
   endif()
+  # each member of an archive, by its terms
+  foreach(item IN LISTS members)
+    string(FIND "${item}" "${file}(" from)
+    if(NOT from EQUAL 0)
+      continue()
+    endif()
+    string(REGEX REPLACE "^.*\\(([^)]+)\\)$" "\\1" member "${item}")
+    member_terms(terms where ${body} "${name}" "${member}")
+    if(terms STREQUAL "")
+      message(FATAL_ERROR "daydate links ${item}${origin} of ${${body}_name}, whose terms "
+        "${members_file} does not give: add a line for ${name}(${member}) there")
+    elseif(terms STREQUAL "-")
+      message(FATAL_ERROR "daydate links ${item}${origin} which is under other terms than the "
+        "rest of ${${body}_name} (${where}): give them in ${members_file} and ${licence_table}")
+    elseif(terms STREQUAL body)
+      list(APPEND ${body}_linked "${name}")
+      list(APPEND found_bodies ${body})
+    elseif(NOT terms IN_LIST bodies OR NOT "${${terms}_part_of}" STREQUAL body)
+      message(FATAL_ERROR "${members_file} gives ${name}(${member}) of ${${body}_name} the terms "
+        "of ${terms}, which ${licence_table} does not name as a part of ${body}")
+    else()
+      list(APPEND ${terms}_linked "${name}(${member})")
+      if(at GREATER_EQUAL 0)
+        list(APPEND ${terms}_packages "${info_name} (= ${info_version})")
+      endif()
+      list(APPEND found_bodies ${terms})
+    endif()
+  endforeach()
 endforeach()
 list(REMOVE_DUPLICATES found_bodies)
 list(REMOVE_DUPLICATES sysroot_packages)
-# in the order of the table
+# in the order of the table; a part of a body (its part_of) comes from the
+# body's packages and source
 set(linked_bodies)
 foreach(b IN LISTS bodies)
   if(b IN_LIST found_bodies)
     list(APPEND linked_bodies ${b})
     list(REMOVE_DUPLICATES ${b}_linked)
     list(REMOVE_DUPLICATES ${b}_packages)
+    set(whole "${${b}_part_of}")
+    if(whole)
+      foreach(field version source_package source_version packages built_from)
+        if(DEFINED ${whole}_${field} AND NOT DEFINED ${b}_${field})
+          set(${b}_${field} "${${whole}_${field}}")
+        endif()
+      endforeach()
+    endif()
   endif()
 endforeach()
 
@@ -302,7 +390,15 @@ function(source_of out b)           # where the source of body b is, in lines
     set(v "${${b}_source_version}")
     string(REPLACE "+" "%2B" url_version "${v}")
     string(REPLACE ":" "%3A" url_version "${url_version}")
-    set(${out} "Debian's source package ${s} ${v}:\napt-get source ${s}=${v}, or\nhttps://snapshot.debian.org/package/${s}/${url_version}/" PARENT_SCOPE)
+    set(text "Debian's source package ${s} ${v}:\napt-get source ${s}=${v}, or\nhttps://snapshot.debian.org/package/${s}/${url_version}/")
+    if(DEFINED ${b}_built_from)
+      list(GET ${b}_built_from 0 s)
+      list(GET ${b}_built_from 1 v)
+      string(REPLACE "+" "%2B" url_version "${v}")
+      string(REPLACE ":" "%3A" url_version "${url_version}")
+      string(APPEND text ";\nwhich builds it from Debian's source package ${s} ${v}:\napt-get source ${s}=${v}, or\nhttps://snapshot.debian.org/package/${s}/${url_version}/")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
   else()
     set(${out} "from whoever supplied the library that the compiler linked" PARENT_SCOPE)
   endif()

@@ -12,7 +12,7 @@
 function(linked_statically out b)    # whether a file of body b is an archive
   set(found OFF)
   foreach(f IN LISTS ${b}_linked)
-    if(f MATCHES "\\.a$")
+    if(f MATCHES "\\.a(\\(|$)")          # libx.a, or libx.a(member.o)
       set(found ON)
     endif()
   endforeach()

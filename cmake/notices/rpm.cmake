@@ -11,6 +11,9 @@ file(WRITE "${OUT}/spdx-licence" "${expression}\n")
 
 set(bundled "")
 foreach(b IN LISTS static_bodies)
+  if(${b}_part_of)
+    continue()                        # bundled with the body it is part of
+  endif()
   set(names ${${b}_bundled})
   if(NOT names)
     string(TOLOWER "${b}" names)

@@ -388,6 +388,39 @@ json.dump(bom, sys.stdout)' "$1" "$2"
 distro() {
     echo "$(sed -n 's/^ID="\?\([a-z]*\)"\?$/\1/p' /etc/os-release)-$(sed -n 's/^VERSION_ID="\?\([0-9]*\)"\?$/\1/p' /etc/os-release)"
 }
+# genbuildinfo BUILD: what dpkg-genbuildinfo writes for the .deb of
+# build/BUILD, in a throwaway source package whose Build-Depends are the
+# build's own (build/BUILD/build-depends), beside a copy of the .deb; prints
+# its path
+genbuildinfo() {
+    local dir=$work/genbuildinfo-$1 deb arch
+    deb=$(deb "$1")
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    mkdir -p "$dir/source/debian"
+    cp "$deb" "$dir/"
+    cp CHANGELOG "$dir/source/debian/changelog"
+    printf 'Source: daydate\nBuild-Depends: %s\n\nPackage: daydate\nArchitecture: any\nDescription: %s\n %s\n' \
+        "$(paste -sd, "build/$1/build-depends" | sed 's/,/, /g')" "daydate" "daydate's own .deb" \
+        >"$dir/source/debian/control"
+    echo "${deb##*/} utils optional" >"$dir/source/debian/files"
+    (cd "$dir/source" && DEB_HOST_ARCH=$arch dpkg-genbuildinfo --build=any -O) >"$dir/dpkg.buildinfo" ||
+        fail "dpkg-genbuildinfo cannot write the record of build/$1"
+    echo "$dir/dpkg.buildinfo"
+}
+# buildinfo_check BUILD: the .buildinfo of build/BUILD is one that Debian's
+# parser reads, and says what dpkg-genbuildinfo says of the same build;
+# one that lacks a package of it is caught
+buildinfo_check() {
+    local ours theirs
+    ours=$(packaged "$1" '\.buildinfo$')
+    theirs=$(genbuildinfo "$1")
+    tests/ci/check-buildinfo deb-buildinfo "$theirs"
+    tests/ci/check-buildinfo deb-buildinfo "$ours" --compare "$theirs"
+    grep -v '^ dpkg (= ' "$ours" >"${theirs%/*}/${ours##*/}"
+    check_fails "a .buildinfo that lacks dpkg is caught" "$work/buildinfo-lacks.log" \
+        tests/ci/check-buildinfo deb-buildinfo "${theirs%/*}/${ours##*/}" --compare "$theirs"
+    check_has "and named" "$work/buildinfo-lacks.log" "lacks dpkg \(= "
+}
 # the value of the setting $2 in the build folder build/$1
 setting() { sed -n "s/^$2:[A-Z]*=//p" "build/$1/CMakeCache.txt"; }
 # offered FILE BUILD: FILE holds the written offer of the C library's source,
@@ -453,9 +486,21 @@ suite_on() {
 }
 # the upstream version of an installed Debian package: 1:14.0.6-12 is 14.0.6
 upstream() { dpkg-query -W -f='${Version}' "$1" | sed 's/^[0-9]*://; s/-[^-]*$//'; }
-# Compares the files $1 and $2; where they differ, says so and shows how
+# Compares the files $1 and $2; where they differ, says so and shows how. A
+# record of a build (.buildinfo, .build-record) says when the build ran, in
+# its one Build-Date, which alone may differ, and so may the records' lines
+# of a SHA256SUMS (doc/reproducible.md)
 same_bytes() {
+    local records='\.(buildinfo|build-record)$'
     cmp -s "$1" "$2" && return
+    if [[ $1 =~ $records ]] && [ "$(grep -c '^Build-Date: ' "$1") $(grep -c '^Build-Date: ' "$2")" = "1 1" ] &&
+        cmp -s <(grep -v '^Build-Date: ' "$1") <(grep -v '^Build-Date: ' "$2"); then
+        echo "ok: ${2##*/} differs from ${1##*/} in its Build-Date alone"
+        return
+    elif [ "${1##*/}" = SHA256SUMS ] && cmp -s <(grep -Ev "$records" "$1") <(grep -Ev "$records" "$2"); then
+        echo "ok: ${2##*/} differs from ${1##*/} in the checksums of the records of the builds alone"
+        return
+    fi
     echo "$2 differs from $1:" >&2
     diffoscope --text - "$1" "$2" >&2 || true
     return 1
@@ -722,11 +767,13 @@ step_win32() {
 
 step package "package" "tree;release;release-packages;cyclonedx" "the .deb, the .rpm, the tarballs: lintian, mandoc, the notices, Built-Using, SHA256SUMS"
 step_package() {
-    need lintian mandoc dpkg-deb dpkg-source rpm rpm2cpio cpio node
+    need lintian mandoc dpkg-deb dpkg-source dpkg-genbuildinfo rpm rpm2cpio cpio node
     need_package python3-debian
-    local unpacked=$work/package notices v copyright f
+    local unpacked=$work/package notices v copyright f before after built
     release
+    before=$(date +%s)
     cpack --preset package
+    after=$(date +%s)
     v=$(version release)
     lintian --fail-on error,warning --info "$(deb)"
     mandoc -Tlint -Wwarning daydate.1
@@ -742,7 +789,10 @@ step_package() {
     copyright=$unpacked/deb/usr/share/doc/daydate/copyright
     tests/ci/check-copyright "$copyright" \
         --text "GPL-3+ with GCC-Runtime-Library-3.1 exception=licenses/GCC-exception-3.1" \
-        "The GNU C Library (glibc)" "The GCC runtime libraries"
+        --text "LGPL-2.1+ with unlimited link exception=licenses/LGPL-unlimited-link-exception" \
+        --text "GPL-2+ with GCC-Linking-2.0 exception=licenses/GCC-exception-2.0" \
+        "The GNU C Library (glibc)" "The GCC runtime libraries" "The soft-float routines of libgcc" \
+        "The C++ demangler of libiberty"
     check_has "the copyright's Upstream-Contact is the contact setting" "$copyright" \
         "^Upstream-Contact: $(literal "$(setting release DAYDATE_CONTACT)")\$"
     check_has "the copyright's Source is the homepage setting" "$copyright" \
@@ -798,9 +848,10 @@ step_package() {
     tests/ci/check-buildinfo deb-buildinfo "$(packaged release '\.buildinfo$')"
     check "the .buildinfo is for the .deb alone" "$(basename "$(deb)")" \
         "$(sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$(packaged release '\.buildinfo$')")"
-    check "the .buildinfo's Build-Date is the package's time" \
-        "$(TZ=UTC0 date -d "@$(rpm -qp --qf '%{BUILDTIME}' "$(rpm_file)")" -R)" \
-        "$(sed -n 's/^Build-Date: //p' "$(packaged release '\.buildinfo$')")"
+    built=$(date -d "$(sed -n 's/^Build-Date: //p' "$(packaged release '\.buildinfo$')")" +%s)
+    check "the .buildinfo's Build-Date is when cpack ran, between $(date -ud "@$before" -R) and $(date -ud "@$after" -R)" \
+        yes "$([ "$before" -le "$built" ] && [ "$built" -le "$after" ] && echo yes)"
+    buildinfo_check release
     check_has "the .buildinfo records the C library's package" "$(packaged release '\.buildinfo$')" \
         "^ $(literal "$(dpkg-query -W -f='${Package} (= ${Version})' \
                             "$(dpkg -S "$(realpath "$(${CXX:-c++} -print-file-name=libc.a)")" | cut -d: -f1-2)")"),?\$"
@@ -825,6 +876,55 @@ step_package() {
         "$(cmake -DFILE="$unpacked/CMakeLists.txt" -P cmake/version.cmake)"
     check "the source tarball records the commit's time" "$(git log -1 --format=%ct)" \
         "$(tar -xzOf "$(source_tarball)" "daydate-$v/packaging/commit-time" | head -n 1)"
+}
+
+# notices_of MAP OUT: the notices of the release build's link, as its build
+# writes them, from the link map MAP, into OUT; their output to OUT.log
+notices_of() {
+    mkdir -p "$2"
+    cmake -DMAP="$1" -DOUT="$2" -DWINDOWS=OFF -DWASI=OFF -DNAME=daydate -DVERSION="$(version release)" \
+          -DARCH="$(dpkg --print-architecture)" "-DCONTACT=$(setting release DAYDATE_CONTACT)" \
+          "-DHOMEPAGE=$(setting release DAYDATE_HOMEPAGE)" "-DRELEASED=1 May 2026" "-DOFFER_UNTIL=1 May 2029" \
+          -DLICENSE=LICENSE -DTEXTS=licenses -DBUILD_DIR="$PWD/build/release" \
+          -DCOMPILER_VERSION="$(${CXX:-c++} -dumpfullversion)" -DTOOLS= -P cmake/notices.cmake >"$2.log" 2>&1
+}
+
+step members "package" "tree;release" "each member that the link takes from an archive has the terms that cmake/members.txt gives it in the notices; one that it gives no terms or other terms stops them, naming it"
+step_members() {
+    local map=build/release/daydate.map libc libgcc libm archive member expected n=0 out f
+    release
+    libc=$(realpath "$(${CXX:-c++} -print-file-name=libc.a)")
+    libgcc=$(realpath "$(${CXX:-c++} -print-libgcc-file-name)")
+    libm=$(realpath "$(${CXX:-c++} -print-file-name="libm-$(upstream "$(dpkg -S "$libc" | cut -d: -f1-2)").a")")
+    [ -f "$libm" ] || fail "no libm-VERSION.a beside $libc"
+    for f in THIRD-PARTY-NOTICES copyright; do
+        check_has "the release build's $f names libgcc's soft-float routines by member" \
+            "build/release/$f" "libgcc\.a\(addtf3\.o\)"
+        check_has "and libstdc++'s demangler" "build/release/$f" "libstdc\+\+\.a\(cp-demangle\.o\)"
+    done
+    check_has "the .rpm's licence names their terms" build/release/spdx-licence \
+        " AND LGPL-2\.1-or-later WITH LicenseRef-scancode-unlimited-link-exception-lgpl AND GPL-2\.0-or-later WITH GCC-exception-2\.0\$"
+    tests/ci/check-licence "$(cat build/release/spdx-licence)"
+    # ARCHIVE MEMBER EXPECTED: a copy of the map that names one more member,
+    # and a line that the notices then hold, or what they stop with
+    while read -r archive member expected; do
+        n=$((n + 1))
+        out=$work/members-$n
+        { cat "$map"; echo " $archive($member)"; } >"$out.map"
+        if [[ $expected == "stops: "* ]]; then
+            check_fails "the notices of a link that takes ${archive##*/}($member) stop" "$out.status" \
+                notices_of "$out.map" "$out"
+            tr -s ' \n' '  ' <"$out.log" >"$out.said"      # CMake folds its messages
+            check_has "and say why" "$out.said" "${expected#stops: }"
+        else
+            notices_of "$out.map" "$out" || fail "the notices of a link that takes ${archive##*/}($member)" "$(cat "$out.log")"
+            check_has "the notices name ${archive##*/}($member) under its terms" "$out/THIRD-PARTY-NOTICES" "$expected"
+        fi
+    done <<CASES
+$libgcc subtf3.o ^   Linked in:  .*, libgcc\.a\(subtf3\.o\)$
+$libc random.o stops: libc\.a\(random\.o\).* under other terms than the rest of The GNU C Library \(glibc\) \(libc6/copyright: 4\.4 BSD\)
+$libm s_sin.o stops: whose terms cmake/members\.txt does not give: add a line for libm-[0-9.]+\.a\(s_sin\.o\) there
+CASES
 }
 
 step dynamic "package" "tree" "a dynamic build's packages name only what it holds: no C library, no Built-Using"
@@ -1065,10 +1165,12 @@ step_rpm() {
     tests/ci/check-licence "$(rpm -qp --qf '%{LICENSE}' "$file")"
     check_fails "python3-license-expression refuses a licence that SPDX does not know" \
         "$work/licence.log" tests/ci/check-licence "MIT AND Not-A-Licence"
-    check "the .rpm says it bundles the C library and the C++ runtime, by their versions" \
+    # shellcheck disable=SC2016    # dpkg-query's own format
+    check "the .rpm says it bundles the C library and the C++ runtime, by their Debian versions" \
         "$(printf 'bundled(glibc) = %s\nbundled(libgcc) = %s\nbundled(libstdc++) = %s' \
-               "$(dpkg-query -W -f='${Version}' libc6-dev | cut -d- -f1)" "$(${CXX:-c++} -dumpfullversion)" \
-               "$(${CXX:-c++} -dumpfullversion)")" \
+               "$(dpkg-query -W -f='${source:Version}' "libc6-dev:$(dpkg --print-architecture)")" \
+               "$(dpkg-query -W -f='${source:Version}' "libstdc++-$(${CXX:-c++} -dumpversion)-dev:$(dpkg --print-architecture)")" \
+               "$(dpkg-query -W -f='${source:Version}' "libstdc++-$(${CXX:-c++} -dumpversion)-dev:$(dpkg --print-architecture)")")" \
         "$(rpm -qp --provides "$file" | grep '^bundled(' | sort)"
     entry=$(dpkg-parsechangelog -l CHANGELOG -S Maintainer)
     check "the .rpm's %changelog starts with the CHANGELOG's top entry" \
@@ -1139,7 +1241,7 @@ step_source-rpm() {
 
 step zip "windows;package" "tree;win32;cyclonedx" "the Windows .zip: the tested daydate.exe, the Windows guide, licence, changelog and notices in CR LF, SHA256SUMS"
 step_zip() {
-    need node
+    need node i686-w64-mingw32-g++-win32
     need_package python3-debian
     local unpacked=$work/zip text archive notices top folder gcc
     windows_package
@@ -1162,7 +1264,11 @@ step_zip() {
         check_has "THIRD-PARTY-NOTICES.txt holds $text" "$notices" "$text"
     done
     check_lacks "the Windows notices name no C library that daydate.exe does not hold" "$notices" \
-        "GNU C Library"
+        "The GNU C Library"
+    # the GCC runtime of MinGW-w64 is built from Debian's gcc-12, which its Built-Using names
+    check_has "the Windows notices name the source that the GCC runtime was built from" "$notices" \
+        "^ *apt-get source $(dpkg-query -W -f='${Built-Using}' "$(dpkg -S "$(realpath "$(i686-w64-mingw32-g++-win32 -print-libgcc-file-name)")" |
+                                cut -d: -f1)" | sed -n 's/^\(gcc-[0-9]*\) (= \([^)]*\)).*/\1=\2/p' | sed 's/[.+]/\\&/g'), or"
     sums_check win32
     sbom_check "$(zip)" "$notices"
     check_has "the SBOM names the MinGW-w64 runtime by its Debian source package" "$(zip).cdx.json" \
@@ -1270,6 +1376,8 @@ step_wasi-zip() {
     check_has "the notices name wasi-libc's files" "$notices" "Linked in: +crt1-command\.o, libc\.a$"
     for text in "Copyright (C) 2005-2019 Rich Felker" "The above copyright notice and this permission notice shall be included" \
                 "Copyright (c) 2015-2017 Nuxi" "Redistributions in binary form must reproduce" \
+                "University of Illinois/NCSA" "The compiler_rt library is dual licensed" \
+                "The libc++ and libc++abi libraries are each dual licensed" \
                 "apt-get source wasi-libc=" "daydate-$(version wasi).tar.gz"; do
         check_has "THIRD-PARTY-NOTICES holds $text" "$notices" "$(literal "$text")"
     done
@@ -1404,7 +1512,8 @@ cross_step() {
     local arch=$1 gnu multiarch rpm_arch machine class elf build log v bits runtime libc sysroot gcc
     local expected emulator deb rpmf unpacked notices second f differ=0 report hidden
     read -r _ gnu multiarch rpm_arch machine class elf < <(cross_targets | awk -v a="$arch" '$1 == a')
-    need lintian rpmlint readelf dpkg-deb rpm
+    need lintian rpmlint readelf dpkg-deb dpkg-genbuildinfo rpm
+    need_package python3-debian
     [ -n "$gnu" ] || fail "cross_targets has no row for $arch"
     build=build/linux-$arch
     log=build/linux-$arch.log
@@ -1482,6 +1591,7 @@ $expected"
         check_has "the .buildinfo names the cross compiler's C library" \
             "$build/packages/daydate_${v}_$arch.buildinfo" "^ libc6-dev-$arch-cross \(= "
     fi
+    buildinfo_check "linux-$arch"
 
     # the shipped program: static, for the target's machine; the suite on it
     unpacked=$work/linux-$arch
