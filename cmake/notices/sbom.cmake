@@ -118,7 +118,13 @@ foreach(b IN LISTS linked_bodies)
   # one reference for each body, where two come from one source package
   json_set(c bom-ref "${b}")
   json_set(c name "${name}")
-  json_set(c version "${${b}_version}")
+  # the version of the code: Debian's, with its revision, where it came
+  # from a Debian package
+  if(DEFINED ${b}_source_version)
+    json_set(c version "${${b}_source_version}")
+  else()
+    json_set(c version "${${b}_version}")
+  endif()
   json_set(c description "${${b}_name}")
   json_set(c licenses 0 expression "${${b}_spdx}")
   json_set(c copyright "${${b}_copyright}")

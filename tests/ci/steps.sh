@@ -285,12 +285,19 @@ sbom_check() {
     echo "ok: ${sbom##*/} is a valid CycloneDX 1.5 document, as the CycloneDX library's JsonStrictValidator reads it"
     check "${sbom##*/} is for its package, by SHA-256" "$(sha256sum "$package" | cut -d' ' -f1)" \
         "$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["metadata"]["component"]["hashes"][0]["content"])' "$sbom")"
+    # a body's version: Debian's, with its revision, where its source is a
+    # Debian source package, else the one that its heading gives
     check "${sbom##*/} names the program and the bodies that the notices name: name version licence" \
-        "$(printf 'daydate %s MIT\n' "$(tr -d '\r' <"$notices" | sed -n 's/^Code of others in daydate //p')"
-           tr -d '\r' <"$notices" |
-               sed -n '/^Where the sources are/q; s/^[0-9]\. .* \([^ ]*\)$/\1/p; s/^   Licence: *//p' |
-               paste -d' ' - - |
-               sed 's/^/BODY /')" \
+        "$(python3 -c '
+import re, sys
+text = open(sys.argv[1], newline="").read().replace("\r", "")
+print("daydate %s MIT" % re.search(r"^Code of others in daydate (\S+)$", text, re.M).group(1))
+text = text.split("\nWhere the sources are")[0]
+for block in re.split(r"\n(?=[0-9]+\. )", text)[1:]:
+    version = re.match(r"[0-9]+\. .* (\S+)\n", block).group(1)
+    debian = re.search(r"Debian.s source package \S+ (\S+):", block)
+    licence = re.search(r"^   Licence: *(.*)$", block, re.M).group(1)
+    print("BODY", debian.group(1) if debian else version, licence)' "$notices")" \
         "$(python3 -c '
 import json, sys
 for c in json.load(open(sys.argv[1]))["components"]:
@@ -1277,7 +1284,7 @@ step_zip() {
     # package's Built-Using names: gcc-12, by that version
     gcc=$(dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-i686-win32 | grep -o 'gcc-[0-9]* (= [^)]*)')
     check "the SBOM names the GCC runtime by the source that it is built from, $gcc: name version purl" \
-        "${gcc%% *} $(sed 's/.*= //; s/-[^-]*$//' <<<"$gcc") pkg:deb/debian/${gcc%% *}@$(sed 's/.*= //; s/)//; s/+/%2B/g' <<<"$gcc")?arch=source&distro=$(distro)" \
+        "${gcc%% *} $(sed 's/.*= //; s/)//' <<<"$gcc") pkg:deb/debian/${gcc%% *}@$(sed 's/.*= //; s/)//; s/+/%2B/g' <<<"$gcc")?arch=source&distro=$(distro)" \
         "$(python3 -c '
 import json, sys
 for c in json.load(open(sys.argv[1]))["components"]:
