@@ -43,8 +43,12 @@ foreach(component ${components})
   list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_DAYDATE_BINARY_DIR}" daydate ${component} /)
 endforeach()
 
-# A .zip records local times; UTC makes them the same in every time zone.
-if(CPACK_GENERATOR STREQUAL "ZIP")
+# A .zip records local times; UTC makes them the same in every time zone. It
+# holds for every package of a build that makes a .zip, from the first one
+# on: the C library reads the time zone once, where string(TIMESTAMP) first
+# asks for it (for the SBOM of a package made before the .zip, the page's),
+# and libarchive, which writes the .zip, does not read it again.
+if(CPACK_DAYDATE_ZIP)
   set(ENV{TZ} UTC0)
 endif()
 

@@ -57,6 +57,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS SECURITY.md)
 # WebAssembly packages
 macro(daydate_zip suffix)
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_DAYDATE_ZIP ON)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${suffix})
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   if(notices)
