@@ -4,7 +4,8 @@
 # Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):
 # the Debian package, made by dpkg-deb from the staged install, and the
 # source tarball, made by git archive from the last commit; in the
-# WebAssembly build, the npm package, made by npm pack from the staged install.
+# WebAssembly build, the npm package, made by npm pack from the staged install,
+# and the page as a release file of its own.
 #
 # Why dpkg-deb and not CPack's own DEB generator: that generator (CMake 3.25)
 # has no Built-Using field, which a statically linked program must carry to
@@ -188,6 +189,13 @@ if(CPACK_DAYDATE_NPM)
     message(FATAL_ERROR "npm pack could not write ${tgz}:\n${packed}")
   endif()
   list(APPEND built "${tgz}")
+endif()
+
+# the page, daydate.html, as the .zip and the npm package hold it
+if(CPACK_DAYDATE_PAGE_FILE)
+  set(page "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_PAGE_FILE}")
+  file(COPY_FILE "${CPACK_TEMPORARY_DIRECTORY}/daydate.html" "${page}")
+  list(APPEND built "${page}")
 endif()
 
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${built})

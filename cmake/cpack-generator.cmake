@@ -47,9 +47,11 @@ foreach(component ${components})
 endforeach()
 
 # A .zip records local times; UTC makes them the same in every time zone.
-# It is set for every generator, before the first: libarchive reads the zone
-# once in a process, and the SBOM of a package made before the .zip reads that
-# package with it (cmake/cpack-sbom.cmake)
+# It is set for every generator, before the first: the C library reads the
+# time zone once in a process, where string(TIMESTAMP) first asks for it (for
+# the SBOM of a package made before the .zip, the page's), and libarchive,
+# which writes the .zip and reads packages for their SBOMs, does not read it
+# again
 set(ENV{TZ} UTC0)
 
 # The .rpm's licence and what it bundles, from the link (cmake/notices/rpm.cmake)

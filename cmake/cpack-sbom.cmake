@@ -15,6 +15,11 @@
 # the SHA-256 of the file PATH in the package FILE (a .deb, an .rpm, a tarball
 # or a .zip, which CMake's libarchive reads); stops where the package lacks it
 function(daydate_packaged_sum out file path)
+  if(file MATCHES "\\.html$")       # the page holds the module that it was made from
+    file(SHA256 "${CPACK_DAYDATE_BINARY_DIR}/${path}" sum)
+    set(${out} "${sum}" PARENT_SCOPE)
+    return()
+  endif()
   set(unpacked "${CPACK_DAYDATE_BINARY_DIR}/CMakeFiles/sbom-unpacked")
   file(REMOVE_RECURSE "${unpacked}")
   file(ARCHIVE_EXTRACT INPUT "${file}" DESTINATION "${unpacked}")

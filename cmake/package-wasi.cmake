@@ -1,8 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
-# The WebAssembly module's packages, its .zip and the npm package
+# The WebAssembly module's packages, its .zip, the npm package and the page
 # (cmake/package.cmake includes it).
+
+# The page, daydate.html: one file that runs the module in a browser, with
+# the page's WASI host (wasi/host.js) and the module itself in it
+# (cmake/page.cmake), made again after each link.
+set(page_parts ${PROJECT_SOURCE_DIR}/wasi/daydate.html.in ${PROJECT_SOURCE_DIR}/wasi/host.js)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/daydate.html
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/wasi/daydate.html.in
+          -DHOST=${PROJECT_SOURCE_DIR}/wasi/host.js -DMODULE=$<TARGET_FILE:daydate>
+          -DVERSION=${PROJECT_VERSION} -DOUTPUT=${PROJECT_BINARY_DIR}/daydate.html
+          -P ${PROJECT_SOURCE_DIR}/cmake/page.cmake
+  DEPENDS daydate ${page_parts} ${PROJECT_SOURCE_DIR}/cmake/page.cmake
+  VERBATIM)
+add_custom_target(page ALL DEPENDS ${PROJECT_BINARY_DIR}/daydate.html)
 
 # The module, daydate.wasm, for any WASI runtime: a .zip of it with a
 # README that says how to run it, the licence, the notices and how to report
@@ -10,9 +23,11 @@
 # package, whose daydate command runs it under Node.js's WASI
 # (wasi/daydate.cjs), made by npm pack from the same files, a
 # package.json of this version and the launcher (cmake/cpack-external.cmake).
+# Both hold the page, which is also a release file of its own,
+# daydate-VERSION.html, with its SBOM.
 install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
 install(FILES wasi/README.md LICENSE ${notices} ${PROJECT_BINARY_DIR}/SECURITY.md
-        DESTINATION . COMPONENT program)
+        ${PROJECT_BINARY_DIR}/daydate.html DESTINATION . COMPONENT program)
 # package.json names the licence of what the module holds, which the
 # notices find from the link (cmake/notices/npm.cmake); without them, only
 # daydate's own
@@ -27,10 +42,13 @@ endif()
 install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
 install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)
 daydate_zip(wasm32-wasi)
+set(CPACK_DAYDATE_PAGE_FILE ${PROJECT_NAME}-${PROJECT_VERSION}.html)
+list(APPEND package_files ${CPACK_DAYDATE_PAGE_FILE})
+set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program)
 if(NPM_PROGRAM)
   set(CPACK_DAYDATE_NPM ${NPM_PROGRAM})
   set(CPACK_DAYDATE_NPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}.tgz)
-  set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program npm)
+  list(APPEND CPACK_DAYDATE_EXTERNAL_COMPONENTS npm)
   list(APPEND package_files ${CPACK_DAYDATE_NPM_FILE})
 else()
   message(STATUS "daydate: no npm package among the packages: npm is missing")

@@ -5,7 +5,7 @@
 """Black-box tests for daydate: bytes on standard input, one line on standard
 output, nothing on standard error, and the exit status.
 
-    blackbox.py [--eol lf|crlf] [--node-wasi [--module-memory]]
+    blackbox.py [--eol lf|crlf] [--node-wasi|--page-host [--module-memory]]
                 [unittest arguments] -- COMMAND...
     blackbox.py --list
 
@@ -18,7 +18,11 @@ and whose process's memory is Node.js's: the cases that close a descriptor
 are skipped, and so is the one that measures memory, unless
 --module-memory says that the launcher writes the size of the module's
 memory at exit into the file that DAYDATE_MODULE_MEMORY names
-(tests/wasi-run.cjs does).  --list prints the groups of cases, one a line;
+(tests/wasi-run.cjs does).  --page-host says that COMMAND runs it through
+the page's WASI host (wasi/host.js), in a browser or under Node.js, which
+gives the module its standard input as bytes and collects what it writes:
+the cases of a closed, unreadable or full descriptor are skipped, and the
+one of memory is as under --node-wasi.  --list prints the groups of cases, one a line;
 a group's name, given as a unittest argument, runs that group alone.
 """
 
@@ -38,6 +42,7 @@ INT_MIN, INT_MAX = -2**31, 2**31 - 1
 COMMAND = []
 EOL = b"\n"
 NODE_WASI = False
+PAGE_HOST = False
 MODULE_MEMORY = False
 WHITESPACE = b" \t\n\v\f\r"
 BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
@@ -45,6 +50,9 @@ BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
 POSIX_CHILD = (os.name == "posix", "needs preexec_fn, which only POSIX systems have")
 NODE_REOPENS = ("Node.js opens a closed standard descriptor on /dev/null before the "
                 "module starts, so the module cannot be given one")
+PAGE_BYTES = ("the page's WASI host gives the module its standard input as bytes and "
+              "collects what it writes, so no descriptor of the module's is closed, "
+              "unreadable or full")
 
 
 def line(day, month):
@@ -86,6 +94,11 @@ class Case(unittest.TestCase):
     def needClosedDescriptor(self):
         if NODE_WASI:
             self.skipTest(NODE_REOPENS)
+        self.needDescriptors()
+
+    def needDescriptors(self):
+        if PAGE_HOST:
+            self.skipTest(PAGE_BYTES)
 
     def assertLine(self, data, expected, **kwargs):
         out, err, status = run(data, **kwargs)
@@ -178,6 +191,7 @@ class FailedRead(Case):
         self.assertLine(b"", line(22, 1), stdin=None, preexec_fn=lambda: os.close(0))
 
     def test_unreadable_standard_input(self):
+        self.needDescriptors()
         with tempfile.TemporaryDirectory() as folder:
             try:
                 fd = os.open(folder, os.O_RDONLY)
@@ -261,6 +275,7 @@ class Output(Case):
 
     @unittest.skipUnless(char_device("/dev/full"), "needs /dev/full, a device that is always full")
     def test_full_device(self):
+        self.needDescriptors()
         with open("/dev/full", "wb") as full:
             self.assertWriteFailure(stdout=full)
 
@@ -292,7 +307,7 @@ class LongInput(Case):
                 return int(f.read()) // 1024
 
     def test_blanks_before_the_number_take_no_memory(self):
-        if NODE_WASI:
+        if NODE_WASI or PAGE_HOST:
             if not MODULE_MEMORY:
                 self.skipTest("the memory of the process is Node.js's, not the module's, "
                               "and this launcher does not report the module's")
@@ -346,13 +361,16 @@ def main():
     split = argv.index("--")
     parser = argparse.ArgumentParser(usage=__doc__)
     parser.add_argument("--eol", choices=["lf", "crlf"], default="lf")
-    parser.add_argument("--node-wasi", action="store_true")
+    hosts = parser.add_mutually_exclusive_group()
+    hosts.add_argument("--node-wasi", action="store_true")
+    hosts.add_argument("--page-host", action="store_true")
     parser.add_argument("--module-memory", action="store_true")
     options, rest = parser.parse_known_args(argv[:split])
-    global COMMAND, EOL, NODE_WASI, MODULE_MEMORY
-    if options.module_memory and not options.node_wasi:
-        sys.exit("blackbox.py: --module-memory goes with --node-wasi")
-    NODE_WASI, MODULE_MEMORY = options.node_wasi, options.module_memory
+    global COMMAND, EOL, NODE_WASI, PAGE_HOST, MODULE_MEMORY
+    if options.module_memory and not (options.node_wasi or options.page_host):
+        sys.exit("blackbox.py: --module-memory goes with --node-wasi or --page-host")
+    NODE_WASI, PAGE_HOST = options.node_wasi, options.page_host
+    MODULE_MEMORY = options.module_memory
     COMMAND = argv[split + 1:]
     if not COMMAND:
         sys.exit(__doc__)

@@ -313,6 +313,7 @@ packaged_file() {
     *.rpm) rpm2cpio "$1" | (cd "$work" && cpio -i --quiet --to-stdout ".$2") ;;
     *.tar.gz | *.tgz) tar -xzOf "$1" "$2" ;;
     *.zip) python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' "$1" "$2" ;;
+    *.html) [ "$2" = daydate.wasm ] || fail "the page holds no $2"; page_module "$1" ;;
     *) fail "no tool reads the files of $1" ;;
     esac
 }
@@ -323,7 +324,17 @@ packaged_paths() {
     *.rpm) rpm -qlp "$1" ;;
     *.tar.gz | *.tgz) tar -tzf "$1" ;;
     *.zip) python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$1" ;;
+    *.html) page_module "$1" >/dev/null && echo daydate.wasm ;;
     esac
+}
+# page_module PAGE: the module that the page holds, in base64 in its script
+page_module() {
+    python3 -c '
+import base64, re, sys
+found = re.findall(r"const text = .([A-Za-z0-9+/=]+).;", open(sys.argv[1]).read())
+if len(found) != 1:
+    sys.exit("%s holds %d modules, not one" % (sys.argv[1], len(found)))
+sys.stdout.buffer.write(base64.b64decode(found[0], validate=True))' "$1"
 }
 # sbom_file_check PACKAGE SBOM: the SBOM's program is a file of the package,
 # by the path that the package's own tool lists, with the SHA-256 it names
@@ -565,6 +576,19 @@ cross_fixtures() { cross_targets | awk '{ printf "%slinux-%s", (NR > 1 ? ";" : "
 
 setup cyclonedx tree "the CycloneDX library's validator of SBOMs, from npm"
 setup_cyclonedx() { need node npm; cyclonedx_validator; }
+
+setup puppeteer tree "puppeteer-core, as tests/browser/package-lock.json pins it, by npm ci into build/puppeteer"
+setup_puppeteer() {
+    need node npm
+    local dir=$tree_root/build/puppeteer pinned
+    mkdir -p "$dir"
+    cp tests/browser/package.json tests/browser/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --prefer-offline --loglevel=error) ||
+        fail "npm ci cannot install puppeteer-core into $dir"
+    pinned=$(node -p 'require("./tests/browser/package.json").dependencies["puppeteer-core"]')
+    check "npm ci installed the puppeteer-core that package.json pins" "$pinned" \
+        "$(node -p "require('$dir/node_modules/puppeteer-core/package.json').version")"
+}
 
 setup release tree "the README's test command: the release program and its suite"
 setup_release() {
@@ -1338,7 +1362,7 @@ step_win32-no-wine() {
     check_has "the checks that need no Wine pass" "$log" "daydate.Standalone .* Passed"
 }
 
-step wasi "wasi" "tree;wasi" "the WebAssembly module: the suite under Node.js's WASI, its imports and size, its packages and SHA256SUMS"
+step wasi "wasi" "tree;wasi" "the WebAssembly module: the suite under Node.js's WASI and under the page's host, its imports and size, its packages and SHA256SUMS"
 step_wasi() {
     need node
     local log=build/wasi/Testing/Temporary/LastTest.log
@@ -1350,6 +1374,11 @@ step_wasi() {
         "$(grep -cE "_closed_standard_(in|out)put .* skipped .Node\.js opens a closed standard descriptor" "$log")"
     check_has "the module imports only WASI's preview 1" "$log" \
         "daydate\.wasm: [0-9]+ bytes; imports [0-9]+ functions, all from wasi_snapshot_preview1"
+    check "the suite ran every group under the page's WASI host too (host.GROUP)" \
+        "$(python3 tests/blackbox.py --list | sed 's/^/host./' | sort)" \
+        "$(sed -n 's/^[0-9]*\/[0-9]* Testing: \(host\..*\)$/\1/p' "$log" | sort)"
+    check "which skipped the four cases of a closed, unreadable or full descriptor, saying why" 4 \
+        "$(grep -cE "_(closed_standard_(in|out)put|unreadable_standard_input|full_device) .* skipped .the page's WASI host gives" "$log")"
     sums_check wasi
 }
 
@@ -1357,23 +1386,30 @@ step wasi-zip "wasi;package" "tree;wasi;cyclonedx" "the WebAssembly .zip: the te
 step_wasi-zip() {
     need node
     need_package python3-debian
-    local unpacked=$work/wasi-zip archive top notices runtime text
+    local unpacked=$work/wasi-zip archive top notices runtime text page
     wasi_packages
     archive=$PWD/$(wasi_zip)
     top=$(basename "$archive" .zip)
     mkdir -p "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$archive")
     check "the .zip's files, in one folder" \
-        "./$top ./$top/LICENSE ./$top/README.md ./$top/SECURITY.md ./$top/THIRD-PARTY-NOTICES ./$top/daydate.wasm " \
+        "./$top ./$top/LICENSE ./$top/README.md ./$top/SECURITY.md ./$top/THIRD-PARTY-NOTICES ./$top/daydate.html ./$top/daydate.wasm " \
         "$(cd "$unpacked" && find . -mindepth 1 | sort | tr '\n' ' ')"
     cmp "$unpacked/$top/daydate.wasm" build/wasi/daydate.wasm || fail "the .zip's daydate.wasm is not the tested one"
+    cmp "$unpacked/$top/daydate.html" build/wasi/daydate.html || fail "the .zip's daydate.html is not the tested one"
+    page=$(packaged wasi '\.html$')
+    cmp "$page" build/wasi/daydate.html || fail "the release's ${page##*/} is not the tested daydate.html"
+    echo "ok: the .zip's daydate.html and the release's ${page##*/} are the tested page"
+    sbom_check "$page" "$unpacked/$top/THIRD-PARTY-NOTICES"
     cmp "$unpacked/$top/LICENSE" LICENSE || fail "the .zip's LICENSE is not daydate's"
     sbom_check "$archive" "$unpacked/$top/THIRD-PARTY-NOTICES"
     tests/ci/check-buildinfo record "$(packaged wasi '\.build-record$')"
     for runtime in "wasmtime daydate.wasm" "wasmer run daydate.wasm" "wasmedge daydate.wasm"; do
-        check_has "the README says how to run it: $runtime" "$unpacked/$top/README.md" \
-            "^echo 10 \| $(literal "$runtime") "
+        check_has "the README says how to run it, untested: $runtime" "$unpacked/$top/README.md" \
+            "^echo 10 \| $(literal "$runtime") .*# .*\buntested\b"
     done
+    check_has "the README names the hosts that are tested" "$unpacked/$top/README.md" \
+        "^daydate is tested under Node\.js's WASI \(\`node:wasi\`\) and under the page's host"
     check_has "the README says how to run it under Node.js" "$unpacked/$top/README.md" \
         "^npm install -g \./daydate-VERSION\.tgz( |$)"
     notices=$unpacked/$top/THIRD-PARTY-NOTICES
@@ -1421,11 +1457,12 @@ step_npm() {
     tgz=$(npm_package)
     name=${tgz##*/}
     check "the npm package's files" \
-        "package/LICENSE package/README.md package/SECURITY.md package/THIRD-PARTY-NOTICES package/daydate.cjs package/daydate.wasm package/launch.cjs package/package.json " \
+        "package/LICENSE package/README.md package/SECURITY.md package/THIRD-PARTY-NOTICES package/daydate.cjs package/daydate.html package/daydate.wasm package/launch.cjs package/package.json " \
         "$(tar -tzf "$tgz" | sort | tr '\n' ' ')"
     check "its package.json gives the project's version and the command" "$(version wasi) daydate.cjs" \
         "$(tar -xzOf "$tgz" package/package.json | node -e 'const p = JSON.parse(require("fs").readFileSync(0)); console.log(p.version, p.bin.daydate)')"
     tar -xzOf "$tgz" package/daydate.wasm | cmp - build/wasi/daydate.wasm || fail "the npm package's daydate.wasm is not the tested one"
+    tar -xzOf "$tgz" package/daydate.html | cmp - build/wasi/daydate.html || fail "the npm package's daydate.html is not the tested one"
     tar -xzOf "$tgz" package/SECURITY.md | cmp - build/wasi/SECURITY.md ||
         fail "the npm package's SECURITY.md is not the build's, with the publisher's address"
     tar -xzOf "$tgz" package/THIRD-PARTY-NOTICES | cmp - build/wasi/THIRD-PARTY-NOTICES ||
@@ -1448,6 +1485,44 @@ step_npm() {
         "take_no_memory .* skipped .the memory of the process is Node\.js's"
     npm uninstall -g --prefix "$prefix" daydate
     check "npm uninstall takes the command away again" "" "$(find "$prefix" -name 'daydate*')"
+}
+
+step page "wasi;browser" "tree;wasi;puppeteer" "the page daydate.html in headless Chromium: the field \"Day number\" by keyboard, the <output>, one file that asks for no other, its module the tested one"
+step_page() {
+    need node /usr/bin/chromium
+    local log=$work/page-test.log
+    wasi
+    DAYDATE_PAGE=build/wasi/daydate.html DAYDATE_MODULE=build/wasi/daydate.wasm \
+        node --test tests/page-test.cjs >"$log" 2>&1 || fail "the tests of the page" "$(cat "$log")"
+    grep -E '^(not )?ok ' "$log"
+    check "every test of the page passed" 0 "$(sed -n 's/^# fail //p' "$log")"
+    check_has "and there were tests" "$log" "^# pass [1-9]"
+    echo "ok: the page is $(wc -c <build/wasi/daydate.html) bytes, daydate.wasm $(wc -c <build/wasi/daydate.wasm)"
+}
+
+step page-suite "wasi;browser" "tree;wasi;puppeteer" "the suite through the page in headless Chromium: each case by daydate.run in daydate.html, loaded from its file: URL, with no request and no error"
+step_page-suite() {
+    need node /usr/bin/chromium
+    local log=$work/page-suite.log start
+    wasi
+    start=$(date +%s)
+    node tests/page-run.cjs --page build/wasi/daydate.html -- \
+        python3 tests/blackbox.py --page-host --module-memory -- node tests/page-run.cjs >"$log" 2>&1 ||
+        fail "the suite through the page" "$(tail -n 60 "$log")"
+    echo "ok: the suite passes through the page in $(( $(date +%s) - start )) s: $(grep -E '^(OK|FAILED)' "$log")"
+    check_has "every run went through the page, which asked for nothing and made no error" "$log" \
+        "^page-run: [1-9][0-9]* runs in [1-9][0-9]* tabs of daydate\.html in Chromium .*; requests and errors of the page: 0\$"
+    grep '^page-run:' "$log"
+    check "the suite skipped the four cases of a closed, unreadable or full descriptor, saying why" 4 \
+        "$(grep -cE "_(closed_standard_(in|out)put|unreadable_standard_input|full_device) .* skipped .the page's WASI host gives" "$log")"
+    check_has "the page reported the module's memory" "$log" "test_blanks_before_the_number_take_no_memory .* ok\$"
+}
+
+step screenshots "wasi;browser" "tree;wasi;puppeteer" "doc/'s screenshots of the page at 390 and 1200 px are the page as it is, rendered again by tools/screenshots --check"
+step_screenshots() {
+    need node /usr/bin/chromium /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    wasi
+    tools/screenshots --check build/wasi/daydate.html
 }
 
 setup debian-node tree "Debian 12's own Node.js 18, unpacked into build/debian-node without installing it"

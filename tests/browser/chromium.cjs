@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
+'use strict';
+// Debian's headless Chromium, driven by puppeteer-core, for the tests of the
+// page (tests/page-run.cjs, tests/page-test.cjs) and tools/screenshots.
+//
+// puppeteer-core is the version that package.json and package-lock.json
+// beside this file pin, as npm ci installs it into build/puppeteer (CI's
+// setup puppeteer): cd build/puppeteer && npm ci. DAYDATE_PUPPETEER names
+// another node_modules folder that holds it; CHROMIUM another browser.
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+const top = path.join(__dirname, '..', '..');
+const modules = process.env.DAYDATE_PUPPETEER || path.join(top, 'build', 'puppeteer', 'node_modules');
+const executable = process.env.CHROMIUM || '/usr/bin/chromium';
+
+function puppeteer() {
+  const at = path.join(modules, 'puppeteer-core');
+  if (!fs.existsSync(at)) {
+    throw new Error(`puppeteer-core is not in ${modules}: mkdir -p build/puppeteer && ` +
+                    'cp tests/browser/package*.json build/puppeteer && cd build/puppeteer && npm ci');
+  }
+  return require(at);
+}
+
+// The browser, with settings that render alike from run to run: one device
+// pixel to a CSS pixel, no GPU, text without hinting or subpixels, and no
+// scroll bars. As root, Chromium's sandbox cannot start, and is left out.
+// options go to puppeteer's launch (env, say).
+function launch(options = {}) {
+  const args = ['--disable-gpu', '--font-render-hinting=none', '--disable-lcd-text',
+                '--force-device-scale-factor=1', '--hide-scrollbars', '--force-color-profile=srgb',
+                '--disable-extensions', '--no-first-run', '--no-default-browser-check'];
+  if (typeof process.getuid === 'function' && process.getuid() === 0) {
+    args.push('--no-sandbox');
+  }
+  return puppeteer().launch({ executablePath: executable, headless: true, args, ...options });
+}
+
+// Opens the page at url in a new tab of browser; every request the tab
+// makes but the one of the page itself is refused and recorded, as is
+// every error of the page and every message that it logs (a refusal by its
+// Content-Security-Policy is one). Gives {page, requests, errors}.
+async function open(browser, url, viewport) {
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url() === url) {
+      request.continue();
+    } else {
+      requests.push(request.url());
+      request.abort();
+    }
+  });
+  page.on('pageerror', (e) => errors.push(String(e.message || e)));
+  page.on('console', (m) => errors.push(`console ${m.type()}: ${m.text()}`));
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, requests, errors };
+}
+
+// the file: URL of a file
+function fileUrl(file) {
+  return require('node:url').pathToFileURL(path.resolve(file)).href;
+}
+
+module.exports = { launch, open, fileUrl, executable };

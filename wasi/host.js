@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The daydate authors
+// SPDX-License-Identifier: MIT
+
+'use strict';
+// The page's WASI host (preview 1): runs daydate.wasm with its standard
+// input from given bytes, what it writes to standard output and error
+// collected as bytes, no arguments, no environment, and no files. It is
+// inlined into daydate.html, where it is the global daydateHost, and
+// required by Node.js (tests/host-run.cjs), where it is the module's export.
+//
+//   daydateHost.run(module, input) -> {stdout, stderr, status, memory}
+//
+// module is a compiled WebAssembly.Module, input a Uint8Array; stdout and
+// stderr are Uint8Arrays, status the exit status and memory the size of the
+// module's memory at exit, in bytes. Each run is a new instance.
+//
+// It gives the module the eight functions that it imports
+// (tests/wasi-module.py lists them) and no other: a module that imports
+// another does not link.
+(function (root, define) {
+  if (typeof module === 'object' && module.exports) {
+    module.exports = define();
+  } else {
+    root.daydateHost = define();
+  }
+}(this, function () {
+  // WASI's error numbers, and its type of a character device
+  const SUCCESS = 0, BADF = 8, SPIPE = 70;
+  const CHARACTER_DEVICE = 2;
+  // the rights to read and to write a descriptor
+  const RIGHT_READ = 1n << 1n, RIGHT_WRITE = 1n << 6n;
+
+  // proc_exit ends the run by this, which run() catches
+  class Exit {
+    constructor(status) { this.status = status; }
+  }
+
+  function run(module, input) {
+    let memory = null;
+    let at = 0;                                  // how far the input is read
+    const written = { 1: [], 2: [] };
+    const open = [true, true, true];
+    const view = () => new DataView(memory.buffer);
+    const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
+    // the buffers of a list of iovecs: (pointer, length) pairs of 32 bits
+    function buffers(iovs, count) {
+      const v = view();
+      const list = [];
+      for (let i = 0; i < count; i++) {
+        list.push(bytes(v.getUint32(iovs + 8 * i, true), v.getUint32(iovs + 8 * i + 4, true)));
+      }
+      return list;
+    }
+
+    const wasi = {
+      fd_read(fd, iovs, count, nread) {
+        if (fd !== 0 || !open[0]) return BADF;
+        let n = 0;
+        for (const buffer of buffers(iovs, count)) {
+          const part = input.subarray(at, at + buffer.length);
+          buffer.set(part);
+          at += part.length;
+          n += part.length;
+          if (part.length < buffer.length) break;
+        }
+        view().setUint32(nread, n, true);
+        return SUCCESS;
+      },
+      fd_write(fd, iovs, count, nwritten) {
+        if ((fd !== 1 && fd !== 2) || !open[fd]) return BADF;
+        let n = 0;
+        for (const buffer of buffers(iovs, count)) {
+          written[fd].push(buffer.slice());
+          n += buffer.length;
+        }
+        view().setUint32(nwritten, n, true);
+        return SUCCESS;
+      },
+      fd_close(fd) {
+        if (!open[fd]) return BADF;
+        open[fd] = false;
+        return SUCCESS;
+      },
+      // each standard descriptor is a character device that cannot seek,
+      // with the right to read (0) or to write (1, 2)
+      fd_fdstat_get(fd, stat) {
+        if (!open[fd]) return BADF;
+        const v = view();
+        v.setUint8(stat, CHARACTER_DEVICE);
+        v.setUint16(stat + 2, 0, true);
+        v.setBigUint64(stat + 8, fd === 0 ? RIGHT_READ : RIGHT_WRITE, true);
+        v.setBigUint64(stat + 16, 0n, true);
+        return SUCCESS;
+      },
+      fd_seek(fd) {
+        return open[fd] ? SPIPE : BADF;
+      },
+      environ_sizes_get(count, size) {
+        view().setUint32(count, 0, true);
+        view().setUint32(size, 0, true);
+        return SUCCESS;
+      },
+      environ_get() {
+        return SUCCESS;
+      },
+      proc_exit(status) {
+        throw new Exit(status);
+      },
+    };
+
+    const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi });
+    memory = instance.exports.memory;
+    let status = 0;
+    try {
+      instance.exports._start();
+    } catch (e) {
+      if (!(e instanceof Exit)) throw e;
+      status = e.status;
+    }
+    const join = (parts) => {
+      const all = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+      parts.reduce((n, p) => (all.set(p, n), n + p.length), 0);
+      return all;
+    };
+    return { stdout: join(written[1]), stderr: join(written[2]), status,
+             memory: memory.buffer.byteLength };
+  }
+
+  return { run };
+}));
