@@ -954,7 +954,8 @@ step_members() {
     done <<CASES
 $libgcc subtf3.o ^   Linked in:  .*, libgcc\.a\(subtf3\.o\)$
 $libc random.o stops: libc\.a\(random\.o\).* under other terms than the rest of The GNU C Library \(glibc\) \(libc6/copyright: 4\.4 BSD\)
-$libm s_sin.o stops: whose terms cmake/members\.txt does not give: add a line for libm-[0-9.]+\.a\(s_sin\.o\) there
+$libm s_sin.o ^   Linked in:  (.*, )?libm-[0-9.]+\.a\(s_sin\.o\)(,|$)
+$libm fegetround.o stops: whose terms cmake/members\.txt does not give: add a line for libm-[0-9.]+\.a\(fegetround\.o\) there
 CASES
 }
 
