@@ -25,6 +25,10 @@ export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-Werror"
 # builds are made under C.UTF-8, which the locale check compares with others
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+# Every build of CI names one throwaway publisher, which cmake/publisher.cmake
+# takes from these, so that tools/release --reuse releases CI's own packages;
+# the checks of the placeholders configure without them
+export DAYDATE_CONTACT="daydate CI <publisher@ci.example.org>" DAYDATE_HOMEPAGE=https://ci.example.org/daydate/
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 # another apt (a timer, an upgrade) may hold the lock for a while: wait for it
@@ -743,10 +747,31 @@ step_publisher() {
     log=$work/publisher.log
     (
         cd "$tree"
+        # the placeholders, where neither the environment nor -D names a publisher
+        unset DAYDATE_CONTACT DAYDATE_HOMEPAGE
         cmake --preset release >"$log"
         check "configure says in one line that the packages name placeholders" 1 \
             "$(grep -c "^-- $placeholders" "$log")"
         check_has "and names both settings" "$log" "DAYDATE_CONTACT=.* and -DDAYDATE_HOMEPAGE="
+        # the environment's gives the default: on the first configure, in a
+        # build folder that holds a placeholder, and never over a setting
+        # given; cases: the environment's contact, -D's, the build folder's
+        # contact before, and the contact found
+        while IFS='|' read -r environment given before found; do
+            rm -rf build/environment
+            [ -z "$before" ] || cmake --preset release -B build/environment -DBUILD_TESTING=OFF \
+                "-DDAYDATE_CONTACT=$before" >/dev/null
+            env DAYDATE_CONTACT="$environment" cmake --preset release -B build/environment -DBUILD_TESTING=OFF \
+                ${given:+"-DDAYDATE_CONTACT=$given"} >/dev/null
+            check "the contact from the environment (${environment:-none}), -D (${given:-none}) and the folder (${before:-new})" \
+                "$found" "$(setting environment DAYDATE_CONTACT)"
+        done <<EOF_CASES
+$contact|||$contact
+$contact|Bo Example <bo@example.org>||Bo Example <bo@example.org>
+$contact||Bo Example <bo@example.org>|Bo Example <bo@example.org>
+$contact||Placeholder Publisher <placeholder@daydate.invalid>|$contact
+|||Placeholder Publisher <placeholder@daydate.invalid>
+EOF_CASES
         cmake --preset release "-DDAYDATE_CONTACT=$contact" "-DDAYDATE_HOMEPAGE=$homepage" >"$log"
         check "configure names no placeholder once both are set" 0 "$(grep -c "^-- $placeholders" "$log" || true)"
         cmake --build --preset release >/dev/null
