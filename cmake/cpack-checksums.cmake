@@ -88,3 +88,7 @@ if(commit MATCHES "^[0-9a-f]+$")
 else()
   file(REMOVE "${build}/packed-commit")
 endif()
+# and the publisher that they name, which tools/release --reuse holds to the
+# release's
+file(WRITE "${build}/packed-publisher"
+     "DAYDATE_CONTACT=${CPACK_DAYDATE_MAINTAINER}\nDAYDATE_HOMEPAGE=${CPACK_DAYDATE_HOMEPAGE}\n")

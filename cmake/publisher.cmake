@@ -10,7 +10,15 @@
 # sources in the notices and SECURITY.md. The homepage is where the publisher
 # puts the packages and their sources: the .rpm's URL, the .deb's Homepage,
 # the copyright file's Source, the SBOM and the offer. The defaults are
-# placeholders, and say so.
+# placeholders, and say so. An environment variable of the same name, where
+# set, gives the default instead: on the first configure, and in a build
+# folder whose setting is still the placeholder. So the publisher's settings
+# reach every build, the presets' workflows included, which take no -D.
+#
+# tools/release checks its settings by this very file, in script mode:
+#   cmake -DDAYDATE_CONTACT=... -DDAYDATE_HOMEPAGE=... -P cmake/publisher.cmake
+# which fails as configure does on a bad value, prints "-- setting NAME=VALUE"
+# for both, and "-- placeholder NAME" for each one that is still a placeholder.
 set(placeholder_contact "Placeholder Publisher <placeholder@daydate.invalid>")
 set(placeholder_homepage "https://daydate.invalid/placeholder/")
 set(default_contact "${placeholder_contact}")
@@ -21,10 +29,17 @@ if(DEFINED DAYDATE_MAINTAINER)
   endif()
   unset(DAYDATE_MAINTAINER CACHE)
 endif()
-set(DAYDATE_CONTACT "${default_contact}" CACHE STRING
-    "Who publishes the packages, as \"Name <address>\": takes reports and requests for the sources")
-set(DAYDATE_HOMEPAGE "${placeholder_homepage}" CACHE STRING
-    "Where the publisher puts the packages and their sources (http:// or https://)")
+set(default_homepage "${placeholder_homepage}")
+set(contact_doc "Who publishes the packages, as \"Name <address>\": takes reports and requests for the sources")
+set(homepage_doc "Where the publisher puts the packages and their sources (http:// or https://)")
+foreach(setting IN ITEMS CONTACT HOMEPAGE)
+  string(TOLOWER "${setting}" s)
+  if(NOT "$ENV{DAYDATE_${setting}}" STREQUAL ""
+     AND (NOT DEFINED DAYDATE_${setting} OR DAYDATE_${setting} STREQUAL placeholder_${s}))
+    set(DAYDATE_${setting} "$ENV{DAYDATE_${setting}}" CACHE STRING "${${s}_doc}" FORCE)
+  endif()
+  set(DAYDATE_${setting} "${default_${s}}" CACHE STRING "${${s}_doc}")
+endforeach()
 # Both go into rpm's macros and shell lines, Debian's fields and the texts:
 # one line each, without the characters that rpm, a shell or a field would
 # read as more than text (% only as a URL's %XX).
@@ -45,7 +60,14 @@ endif()
 if(DAYDATE_HOMEPAGE STREQUAL placeholder_homepage)
   list(APPEND placeholders "-DDAYDATE_HOMEPAGE=URL")
 endif()
-if(placeholders)
+if(CMAKE_SCRIPT_MODE_FILE)
+  message(STATUS "setting DAYDATE_CONTACT=${DAYDATE_CONTACT}")
+  message(STATUS "setting DAYDATE_HOMEPAGE=${DAYDATE_HOMEPAGE}")
+  foreach(setting IN LISTS placeholders)
+    string(REGEX REPLACE "^-D([A-Z_]+)=.*" "\\1" setting "${setting}")
+    message(STATUS "placeholder ${setting}")
+  endforeach()
+elseif(placeholders)
   list(JOIN placeholders " and " placeholders)
   message(STATUS "daydate: the packages name placeholders for their publisher: "
                  "configure with ${placeholders}")

@@ -28,6 +28,10 @@ export CXXFLAGS="${CXXFLAGS:+$CXXFLAGS }-Werror"
 # builds are made under C.UTF-8, which the locale check compares with others
 export LC_ALL=C.UTF-8
 unset LANGUAGE
+# Every build of CI names one throwaway publisher, which cmake/publisher.cmake
+# takes from these, so that tools/release --reuse releases CI's own packages;
+# the checks of the placeholders configure without them
+export DAYDATE_CONTACT="daydate CI <publisher@ci.example.org>" DAYDATE_HOMEPAGE=https://ci.example.org/daydate/
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 # another apt (a timer, an upgrade) may hold the lock for a while: wait for it
@@ -1005,10 +1009,31 @@ step_publisher() {
     log=$work/publisher.log
     (
         cd "$tree"
+        # the placeholders, where neither the environment nor -D names a publisher
+        unset DAYDATE_CONTACT DAYDATE_HOMEPAGE
         cmake --preset release >"$log"
         check "configure says in one line that the packages name placeholders" 1 \
             "$(grep -c "^-- $placeholders" "$log")"
         check_has "and names both settings" "$log" "DAYDATE_CONTACT=.* and -DDAYDATE_HOMEPAGE="
+        # the environment's gives the default: on the first configure, in a
+        # build folder that holds a placeholder, and never over a setting
+        # given; cases: the environment's contact, -D's, the build folder's
+        # contact before, and the contact found
+        while IFS='|' read -r environment given before found; do
+            rm -rf build/environment
+            [ -z "$before" ] || cmake --preset release -B build/environment -DBUILD_TESTING=OFF \
+                "-DDAYDATE_CONTACT=$before" >/dev/null
+            env DAYDATE_CONTACT="$environment" cmake --preset release -B build/environment -DBUILD_TESTING=OFF \
+                ${given:+"-DDAYDATE_CONTACT=$given"} >/dev/null
+            check "the contact from the environment (${environment:-none}), -D (${given:-none}) and the folder (${before:-new})" \
+                "$found" "$(setting environment DAYDATE_CONTACT)"
+        done <<EOF_CASES
+$contact|||$contact
+$contact|Bo Example <bo@example.org>||Bo Example <bo@example.org>
+$contact||Bo Example <bo@example.org>|Bo Example <bo@example.org>
+$contact||Placeholder Publisher <placeholder@daydate.invalid>|$contact
+|||Placeholder Publisher <placeholder@daydate.invalid>
+EOF_CASES
         cmake --preset release "-DDAYDATE_CONTACT=$contact" "-DDAYDATE_HOMEPAGE=$homepage" >"$log"
         check "configure names no placeholder once both are set" 0 "$(grep -c "^-- $placeholders" "$log" || true)"
         cmake --build --preset release >/dev/null
@@ -1780,7 +1805,7 @@ EOF
 
 step release "release" "tree;release;release-packages;win32;wasi;cyclonedx;$(cross_fixtures)" "tools/release --reuse with throwaway keys: one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own, the signed program rebuilt the same"
 step_release() {
-    need gpg openssl osslsigncode rpm rpmsign node
+    need gpg openssl osslsigncode rpm rpmsign rpmlint node rpm2cpio cpio dpkg-deb apt-get
     local keys=$work/keys dist fpr root=$work/release-root name exe archive copy same arch public
     packed
     # the packages of the Linux targets on other processors
@@ -1816,6 +1841,11 @@ step_release() {
         cp "$work/packed-commit" build/release/packed-commit
         check_has "it names the build folder and the commit" "$work/release-stale.log" \
             "/build/release holds packages of commit 0{40}, not of $(git rev-parse HEAD)"
+        # and packages of another publisher
+        check_fails "tools/release --reuse refuses packages of another publisher" "$work/release-other.log" \
+            env DAYDATE_CONTACT="Someone Else <else@example.org>" tools/release --reuse
+        check_has "it names the build folder and both publishers" "$work/release-other.log" \
+            "/build/release holds packages of another publisher: DAYDATE_CONTACT=$(literal "$DAYDATE_CONTACT") .*, not DAYDATE_CONTACT=Someone Else"
 
         DAYDATE_GPG_KEY=$fpr DAYDATE_AUTHENTICODE_P12=$keys/code.p12 \
             DAYDATE_AUTHENTICODE_PASSWORD_FILE=$keys/password tools/release --reuse | tee "$work/release.log"
@@ -1825,12 +1855,15 @@ step_release() {
         dist=build/dist/daydate-$(version release)
         (cd "$dist" && sha256sum --strict --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match"
         check "SHA256SUMS names every other file of the release" \
-            "$(cd "$dist" && find . -maxdepth 1 -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%f\n' | sort)" \
+            "$(cd "$dist" && find . -type f ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%P\n' | sort)" \
             "$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | sort)"
         public=daydate-$(version release)-signing-key.asc
-        check "the release holds every package of every packing build, the public key and its fingerprint" \
-            "$( (cat build/*/package-files; echo "$public"; echo SIGNING-KEY-FINGERPRINT) | grep -vx SHA256SUMS | sort -u)" \
+        check "the release holds every package of every packing build, the public key, its fingerprint and the sources" \
+            "$( (cat build/*/package-files; echo "$public"; echo SIGNING-KEY-FINGERPRINT
+                 sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | grep '^sources/') | grep -vx SHA256SUMS | sort -u)" \
             "$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | sort)"
+        released_sources "$dist" "$work/release.log"
+        no_placeholder "$dist"
         check "SIGNING-KEY-FINGERPRINT names the key that signed, and its file" "$fpr  $public" \
             "$(cat "$dist/SIGNING-KEY-FINGERPRINT")"
         gpg --verify "$dist/SHA256SUMS.asc" "$dist/SHA256SUMS" || fail "gpg cannot verify SHA256SUMS.asc"
@@ -1853,6 +1886,17 @@ step_release() {
             check "rpm -K verifies ${name##*/} against the publisher's key" "${name##*/}: digests signatures OK" \
                 "$(cd "$dist" && rpm --root "$root" -K "${name##*/}")"
         done
+        # rpmlint, with the key in the rpm database that it reads (named by
+        # the .rpmmacros of a HOME of its own), finds no error in the signed
+        # packages: no unknown-key, no missing signature
+        mkdir -p "$work/rpmlint/db"
+        echo "%_dbpath $work/rpmlint/db" >"$work/rpmlint/.rpmmacros"
+        HOME=$work/rpmlint rpm --initdb
+        HOME=$work/rpmlint rpm --import "$dist/$public"
+        check "rpmlint finds no error in the release's x86-64 .rpm and source RPM" "2 packages, 0 errors" \
+            "$(HOME=$work/rpmlint rpmlint -c packaging/rpmlint.toml -r packaging/rpmlintrc \
+                   "$dist/$(basename "$(rpm_file)")" "$dist/$(basename "$(packaged release '\.src\.rpm$')")" |
+               sed -n 's/^ *\([0-9]*\) packages and .* checked; \([0-9]*\) errors.*/\1 packages, \2 errors/p')"
         mkdir "$work/release-zip"
         archive=$PWD/$dist/$(basename "$(zip)")
         (cd "$work/release-zip" && cmake -E tar xf "$archive")
@@ -1887,6 +1931,7 @@ step_release() {
             case $name in
             *.rpm | *-win32.zip | *.rpm.cdx.json | *-win32.zip.cdx.json | *-win32.zip.build-record) continue ;;
             "$public" | SIGNING-KEY-FINGERPRINT) continue ;;     # the publisher's, checked above
+            sources/*) continue ;;                                # Debian's, checked above
             esac
             same=
             for copy in build/*/packages/"$name"; do
@@ -1896,7 +1941,134 @@ step_release() {
                 "$(ls build/*/packages/"$name" 2>&1)"
             echo "ok: the release's $name is CI's own: $same"
         done < <(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS")
+        if [ "$sources_fetched" = 0 ]; then
+            echo "skipped: the archive gave none of the sources that the packages name, as said above"
+            exit 77
+        fi
     )
+}
+
+step release-draft "release" "tree" "tools/release refuses a placeholder or unsafe publisher, in one line; --publisher FILE reaches the packages; --draft makes a draft, marked as such"
+step_release-draft() {
+    need dpkg-deb rpmbuild
+    local tree log=$work/draft.log file=$work/publisher dist v contact="Ann Example <ann@example.org>" \
+        placeholder='Placeholder Publisher <placeholder@daydate.invalid>' settings missing given
+    tree=$(clone draft)
+    cd "$tree"
+    v=$(cmake -DFILE=CMakeLists.txt -P cmake/version.cmake)
+    # the settings given (apart by ;), and the settings that the one line asks for
+    while IFS='|' read -r settings missing; do
+        IFS=';' read -r -a given <<<"$settings"
+        check_fails "tools/release refuses a placeholder publisher, given: ${settings:-none}" "$log" \
+            env -u DAYDATE_CONTACT -u DAYDATE_HOMEPAGE "${given[@]}" tools/release
+        check "it says so in one line, asking for $missing" \
+            "tools/release: the packages would name a placeholder publisher: set $missing (in the environment or a --publisher file), or make a draft with --draft" \
+            "$(cat "$log")"
+    done <<EOF_CASES
+|DAYDATE_CONTACT="Name <address>" and DAYDATE_HOMEPAGE=URL
+DAYDATE_HOMEPAGE=https://example.org/|DAYDATE_CONTACT="Name <address>"
+DAYDATE_CONTACT=$contact|DAYDATE_HOMEPAGE=URL
+DAYDATE_CONTACT=$placeholder;DAYDATE_HOMEPAGE=https://example.org/|DAYDATE_CONTACT="Name <address>"
+EOF_CASES
+    # a value that a shell would run is refused as configure refuses it, and not run
+    for settings in "DAYDATE_CONTACT=Ann <ann@example.org>\$(touch $work/ran)" \
+                    "DAYDATE_HOMEPAGE=https://example.org/\`touch $work/ran\`" \
+                    "DAYDATE_CONTACT=$placeholder"$'\n'"X: y"; do
+        printf '%s\n' "$settings" >"$file"
+        check_fails "tools/release refuses ${settings//$'\n'/\\n}" "$log" \
+            env -u DAYDATE_CONTACT -u DAYDATE_HOMEPAGE tools/release --publisher "$file"
+        check_has "and says why in one line" "$log" "^tools/release: ([^ ]+ is \"|$(literal "$file"):2 is not a setting)"
+        check "in one line" 1 "$(wc -l <"$log")"
+        [ ! -e "$work/ran" ] || fail "a setting's value ran as a command"
+    done
+    # a draft, built here, of a release whose presets pack the package
+    # workflow alone, with the contact from a --publisher file and the
+    # homepage left a placeholder
+    python3 -c '
+import json
+presets = json.load(open("CMakePresets.json"))
+presets["workflowPresets"] = [w for w in presets["workflowPresets"]
+                              if w["name"] == "package" or all(s["type"] != "package" for s in w["steps"])]
+json.dump(presets, open("CMakePresets.json", "w"), indent=2)'
+    git -c user.name=CI -c user.email=ci@example.org commit -q -am "Pack the package workflow alone"
+    printf '# the publisher\nDAYDATE_CONTACT="%s"\n' "$contact" >"$file"
+    env -u DAYDATE_CONTACT -u DAYDATE_HOMEPAGE tools/release --publisher "$file" --draft --no-sources >"$log" 2>&1 ||
+        fail "tools/release --draft" "$(tail -n 40 "$log")"
+    dist=build/dist/daydate-$v-draft
+    check "the draft's folder says that it is a draft" "$dist" "$(find build/dist -mindepth 1 -maxdepth 1)"
+    (cd "$dist" && sha256sum --strict --quiet -c SHA256SUMS) || fail "$dist/SHA256SUMS does not match"
+    cmake --preset release -B build/names -DBUILD_TESTING=OFF >/dev/null
+    check "its SHA256SUMS names DRAFT and the packages" \
+        "$( (echo DRAFT; grep -vx SHA256SUMS build/names/package-files) | sort)" \
+        "$(sed 's/^[0-9a-f]*  //' "$dist/SHA256SUMS" | sort)"
+    check "DRAFT says what is a placeholder" \
+        "A draft of daydate $v, not a release: do not publish it."$'\n'"Its packages name a placeholder for DAYDATE_HOMEPAGE." \
+        "$(cat "$dist/DRAFT")"
+    check "the contact of the --publisher file reached the packages, by the configure of the workflow" \
+        "$contact|https://daydate.invalid/placeholder/" \
+        "$(dpkg-deb -f "$dist"/daydate_*.deb Maintainer)|$(dpkg-deb -f "$dist"/daydate_*.deb Homepage)"
+    check_has "it says that it is a draft" "$log" "^tools/release: a draft: the packages name a placeholder for DAYDATE_HOMEPAGE\$"
+    check_has "and what --no-sources leaves out" "$log" \
+        "^tools/release: no sources/ \(--no-sources\): the packages' written offer stands alone for glibc "
+}
+
+# released_sources DIST LOG: DIST/sources holds, for each C library version
+# that a build's notices name (built-using), its Debian source package whole,
+# as its .dsc names its files, or LOG has the one line that says it lacks it
+released_sources() {
+    local dist=$1 log=$2 package version dsc fetched=0 lacked=0
+    while read -r package version; do
+        dsc=$dist/sources/${package}_${version#*:}.dsc
+        if [ -f "$dsc" ]; then
+            (cd "$dist/sources" && sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]*\) [0-9]* \(.*\)$/\1  \2/p' "${dsc##*/}" |
+                 sha256sum --strict --quiet -c) || fail "$dsc names files that sources/ lacks or that differ"
+            echo "ok: sources/ holds $package $version whole: ${dsc##*/} and the files that it names"
+            fetched=$((fetched + 1))
+        else
+            check_has "the release says that it lacks $package $version" "$log" \
+                "^tools/release: sources/ lacks $(literal "$package $version"), which apt-get source cannot get \(.+\); the packages' written offer stands\$"
+            lacked=$((lacked + 1))
+        fi
+    done < <(cat build/*/built-using | grep -o '[a-z0-9][a-z0-9+.-]* (= [^)]*)' | tr -d '(=)' | sort -u)
+    [ $((fetched + lacked)) -gt 0 ] || fail "no build's built-using names a source package"
+    sources_fetched=$fetched
+}
+# no_placeholder DIST: no file of the release, and no file in its packages,
+# names a placeholder publisher; the source tarball and the source RPM hold
+# the commit's own files, which name them as the defaults, and no other
+no_placeholder() {
+    local dist unpacked=$work/unpacked f found tracked source
+    dist=$(cd "$1" && pwd)
+    source=$(basename "$(source_tarball)")
+    local placeholder='placeholder@daydate\.invalid|daydate\.invalid/placeholder'
+    rm -rf "$unpacked" && mkdir -p "$unpacked"
+    for f in "$dist"/*; do
+        [ -f "$f" ] || continue
+        mkdir "$unpacked/${f##*/}"
+        case $f in
+        *.src.rpm) rpm2cpio "$f" | (cd "$unpacked/${f##*/}" && cpio -idm --quiet) ;;
+        *.rpm) rpm2cpio "$f" | (cd "$unpacked/${f##*/}" && cpio -idm --quiet) ;;
+        *.deb) dpkg-deb -R "$f" "$unpacked/${f##*/}/root" ;;
+        *.zip) (cd "$unpacked/${f##*/}" && cmake -E tar xf "$f") ;;
+        *.tar.gz | *.tgz) tar -xzf "$f" -C "$unpacked/${f##*/}" ;;
+        esac
+    done
+    # the manual page and the changelog, gzipped in the packages (the source
+    # RPM's tarball is the release's, checked below)
+    find "$unpacked" -name '*.gz' ! -name '*.tar.gz' -type f -exec gzip -d {} +
+    # every file as it is (the .rpm's header, the texts), and what the packages hold
+    found=$(grep -rlE "$placeholder" "$dist" "$unpacked" | grep -v "^$(literal "$unpacked/$source")/" || true)
+    check "no file of the release, packed or unpacked, names a placeholder publisher, but the source tarball's" \
+        "" "$found"
+    tracked=$(git grep -lE "$placeholder" | sort)
+    check "the source tarball's files that name one are the commit's own that do" "$tracked" \
+        "$(cd "$unpacked/$source/${source%.tar.gz}" && grep -rlE "$placeholder" . | sed 's|^\./||' | sort)"
+    for f in "$unpacked"/*.src.rpm/*.tar.gz; do
+        cmp "$f" "$dist/${f##*/}" || fail "the source RPM's ${f##*/} is not the release's"
+        echo "ok: the source RPM's ${f##*/} is the release's source tarball"
+    done
+    check "the source RPM holds but the source tarball and its recipe" 2 \
+        "$(find "$unpacked"/*.src.rpm -type f | wc -l)"
 }
 
 step bare-dev "suite" "tree;release" "the suite where /dev/full and /proc are absent: what needs them is skipped"
