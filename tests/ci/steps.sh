@@ -1617,9 +1617,9 @@ step_reproducible() {
 # runtime it links and the notices, lintian and rpmlint, a static program for
 # its machine, and the same bytes from a second build in another clone.
 cross_step() {
-    local arch=$1 gnu multiarch rpm_arch machine class elf build log v bits runtime libc sysroot gcc
-    local expected emulator deb rpmf unpacked notices second f differ=0 report hidden
-    read -r _ gnu multiarch rpm_arch machine class elf < <(cross_targets | awk -v a="$arch" '$1 == a')
+    local arch=$1 gnu released rpm_arch machine class elf build log v bits runtime libc sysroot gcc
+    local expected emulator deb rpmf unpacked notices second f differ=0 report hidden triplet
+    read -r _ gnu released rpm_arch machine class elf < <(cross_targets | awk -v a="$arch" '$1 == a')
     need lintian rpmlint readelf dpkg-deb dpkg-genbuildinfo rpm
     need_package python3-debian
     [ -n "$gnu" ] || fail "cross_targets has no row for $arch"
@@ -1635,7 +1635,7 @@ cross_step() {
     # built from
     bits=${class#ELF}
     expected="daydate: linking without link/hotpath.ld: it was made for $(layout_targets), and this build is for $bits-bit $machine"
-    if [ "$multiarch" = yes ]; then
+    if [ "$released" = yes ]; then
         runtime=debian
         sysroot=$PWD/$build/sysroot
         libc=$(awk -F'\t' '$1 == "libc6-dev" { print $3 " (= " $4 ")" }' "$sysroot/packages")
@@ -1643,8 +1643,7 @@ cross_step() {
         check "linux-$arch links the runtime of its sysroot alone" "" \
             "$(grep -oE '(^| )/[^ ()]+\.(a|o)\b' "$build/daydate.map" | sed 's/^ //' | sort -u |
                grep -v -e "^$sysroot/root/" -e "^$PWD/$build/" || true)"
-        gcc=$(awk -F'\t' -v p="libstdc++-$("$gnu-g++" -dumpversion | cut -d. -f1)-dev" \
-                  '$1 == p { print $3 " (= " $4 ")" }' "$sysroot/packages")
+        gcc=$(awk -F'\t' '$1 ~ /^libstdc\+\+-[0-9]+-dev$/ { print $3 " (= " $4 ")" }' "$sysroot/packages")
         expected="daydate: linking Debian's runtime for $arch: $(awk -F'\t' \
             '$1 == "libc6-dev" || $1 ~ /^libstdc\+\+-[0-9]+-dev$/ { print $1 " " $2 }' "$sysroot/packages" |
             paste -sd, | sed 's/,/, /g')
@@ -1733,9 +1732,8 @@ $expected"
     # installs them where apt can)
     second=$(clone "second-linux-$arch")
     hidden=()
-    for f in "/usr/lib/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
-             "/usr/include/$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)" \
-             "/usr/lib/gcc/$gnu"; do
+    triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null)
+    for f in "/usr/lib/$triplet" "/usr/include/$triplet" "/usr/lib/gcc/$gnu"; do
         [ ! -d "$f" ] || hidden+=("$f")
     done
     if [ ${#hidden[@]} -gt 0 ]; then
