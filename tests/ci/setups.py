@@ -33,10 +33,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from conftest import HERE, TREE, cross_targets, need, need_package, read_json, run  # noqa: E402
 
 
-def workflow(preset, log=None):
+def workflow(preset, folder=None, log=None):
     """cmake --workflow --preset PRESET, where it has not passed on this very
-    tree with these flags; else only its build, which is then up to date."""
-    stamp = TREE / "build" / preset / "ci-workflow-passed"
+    tree with these flags; else only its build, which is then up to date.
+    FOLDER is the build folder, build/PRESET unless the workflow's configure
+    preset names another."""
+    folder = TREE / "build" / (folder or preset)
+    stamp = folder / "ci-workflow-passed"
     key = tree_state() + "\n" + os.environ.get("CXXFLAGS", "") + "\n"
     if key.startswith("\n") or not stamp.is_file() or stamp.read_text() != key:
         command = ["cmake", "--workflow", "--preset", preset]
@@ -55,9 +58,9 @@ def workflow(preset, log=None):
             sys.exit("cmake --workflow --preset %s failed" % preset)
         stamp.write_text(key)
         return
-    subprocess.run(["cmake", "--build", "--preset", preset], check=True)
-    print("build/%s: its workflow passed on this tree (%s) with these flags, so its suite "
-          "is not run again" % (preset, key.split("\n")[0][:12]))
+    subprocess.run(["cmake", "--build", folder], check=True)
+    print("%s: the workflow %s passed on this tree (%s) with these flags, so its suite "
+          "is not run again" % (folder.relative_to(TREE), preset, key.split("\n")[0][:12]))
 
 
 def tree_state():
@@ -107,7 +110,7 @@ def setup_puppeteer():
 
 def setup_release():
     """the README's test command: the release program and its suite"""
-    workflow("test")
+    workflow("test", "release")
 
 
 def setup_release_packages():
