@@ -13,7 +13,7 @@
 # releases for the target (below), whatever this machine has installed.
 
 # The target's compiler, uname -m and qemu-user's name: its row of
-# cmake/targets.txt
+# data/targets.json
 include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
 # try_compile and try_run read this file again, with the target
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DAYDATE_TARGET)
@@ -24,7 +24,7 @@ if(NOT gnu_type)
   daydate_targets(known)
   list(JOIN known ", " known)
   message(FATAL_ERROR "cmake/linux-cross.cmake builds for the Debian architecture in "
-    "DAYDATE_TARGET, one of ${known} (cmake/targets.txt); it is '${DAYDATE_TARGET}'")
+    "DAYDATE_TARGET, one of ${known} (data/targets.json); it is '${DAYDATE_TARGET}'")
 endif()
 
 set(CMAKE_SYSTEM_NAME Linux)

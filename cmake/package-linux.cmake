@@ -58,7 +58,7 @@ set(CPACK_GENERATOR TGZ)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   if(RPMBUILD_PROGRAM)
     list(PREPEND CPACK_GENERATOR RPM)
-    # rpm's name for the Debian architecture (cmake/targets.txt), else the
+    # rpm's name for the Debian architecture (data/targets.json), else the
     # processor by uname -m's name
     include(cmake/targets.cmake)
     daydate_target(CPACK_RPM_PACKAGE_ARCHITECTURE "${architecture}" rpm)

@@ -1,51 +1,48 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
-# Reads the table of Linux targets, cmake/targets.txt (which says what each
-# column means):
+# Reads the table of Linux targets, data/targets.json (whose "columns" says
+# what each value means), by key:
 #
 #   daydate_targets(LIST_VAR)         the Debian architectures, in its order
-#   daydate_target(VAR ARCH COLUMN)   one value of a row: gnu, rpm, uname,
+#   daydate_target(VAR ARCH COLUMN)   one value of a target: gnu, rpm, uname,
 #                                     qemu, debian12, layout, preset, class
-#                                     or machine; empty where ARCH has no row
-#   daydate_target_of(VAR PROCESSOR)  the architecture whose row names the
-#                                     processor as Debian or uname -m does
-#                                     (amd64 or x86_64): empty for none
+#                                     or machine; empty where ARCH has none
+#   daydate_target_of(VAR PROCESSOR)  the architecture of the target that
+#                                     names the processor as Debian or
+#                                     uname -m does (amd64 or x86_64): empty
+#                                     for none
 #   daydate_layout_targets(VAR)       uname -m of each target that
 #                                     link/hotpath.ld was made for, as
 #                                     "x86_64" or "x86_64, aarch64"
 
-set(daydate_target_columns arch gnu rpm uname qemu debian12 layout preset class)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/targets.txt)
-
-# the rows, read once where this file is included
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/targets.txt daydate_target_rows REGEX "^[^# ]")
+set(daydate_targets_file ${CMAKE_CURRENT_LIST_DIR}/../data/targets.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${daydate_targets_file})
+# the table, read once where this file is included
+file(READ ${daydate_targets_file} daydate_targets_json)
 
 function(daydate_targets out)
-  set(rows "${daydate_target_rows}")
-  list(TRANSFORM rows REPLACE " .*" "")
-  set(${out} "${rows}" PARENT_SCOPE)
+  set(archs)
+  string(JSON count LENGTH "${daydate_targets_json}" targets)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON arch GET "${daydate_targets_json}" targets ${i} arch)
+    list(APPEND archs ${arch})
+  endforeach()
+  set(${out} "${archs}" PARENT_SCOPE)
 endfunction()
 
 function(daydate_target out arch column)
+  string(JSON known ERROR_VARIABLE none GET "${daydate_targets_json}" columns ${column})
+  if(none)
+    message(FATAL_ERROR "data/targets.json has no column ${column}")
+  endif()
+  daydate_targets(archs)
+  list(FIND archs "${arch}" at)
   set(value "")
-  foreach(row IN LISTS daydate_target_rows)
-    string(REGEX MATCH "^[^ ]+" name "${row}")
-    if(NOT name STREQUAL arch)
-      continue()
-    endif()
-    list(LENGTH daydate_target_columns count)
-    if(column STREQUAL "machine")
-      string(REGEX REPLACE "^([^ ]+ +){${count}}" "" value "${row}")
-    else()
-      list(FIND daydate_target_columns ${column} at)
-      if(at LESS 0)
-        message(FATAL_ERROR "cmake/targets.txt has no column ${column}")
-      endif()
-      string(REGEX REPLACE " +" ";" fields "${row}")
-      list(GET fields ${at} value)
-    endif()
-  endforeach()
+  if(at GREATER_EQUAL 0)
+    string(JSON value GET "${daydate_targets_json}" targets ${at} ${column})
+  endif()
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 

@@ -3,6 +3,7 @@
 
 """What more than one of the tools and bench/run need to know."""
 
+import json
 import os
 import shutil
 import sys
@@ -21,25 +22,17 @@ def need(tool, package):
                  % (os.path.relpath(os.path.abspath(sys.argv[0]), ROOT), tool, package))
 
 
-# the columns of cmake/targets.txt, as its heading names them
-COLUMNS = ["arch", "gnu", "rpm", "uname", "qemu", "debian12", "layout", "preset", "class"]
-
-
 def targets():
-    """The rows of the table of targets, cmake/targets.txt: dicts of COLUMNS,
-    and machine, the rest of the line."""
-    rows = []
-    with open(os.path.join(ROOT, "cmake", "targets.txt")) as f:
-        for line in f:
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split()
-            if len(fields) <= len(COLUMNS):
-                sys.exit("cmake/targets.txt: a row has too few columns: " + line.strip())
-            row = dict(zip(COLUMNS, fields))
-            row["machine"] = " ".join(fields[len(COLUMNS):])
-            if row["preset"] not in ("release", "linux-" + row["arch"]):
-                sys.exit("cmake/targets.txt: the preset of %s is release or linux-%s, not %s"
-                         % (row["arch"], row["arch"], row["preset"]))
-            rows.append(row)
+    """The Linux targets of the table of targets, data/targets.json: one dict
+    each, by the names that its "columns" explains."""
+    with open(os.path.join(ROOT, "data", "targets.json"), encoding="utf-8") as f:
+        table = json.load(f)
+    rows = table["targets"]
+    for row in rows:
+        missing = [c for c in table["columns"] if c not in row]
+        if missing:
+            sys.exit("data/targets.json: %s lacks %s" % (row.get("arch", "a target"), ", ".join(missing)))
+        if row["preset"] not in ("release", "linux-" + row["arch"]):
+            sys.exit("data/targets.json: the preset of %s is release or linux-%s, not %s"
+                     % (row["arch"], row["arch"], row["preset"]))
     return rows

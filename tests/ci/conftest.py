@@ -30,6 +30,9 @@ from urllib.parse import quote, unquote
 
 import pytest
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import common  # noqa: E402 (tools/common.py)
+
 HERE = Path(__file__).resolve().parent
 TREE = HERE.parent.parent    # the tree that these checks lie in, and check
 
@@ -189,15 +192,9 @@ def package_file(preset, pattern):
 # --- the table of targets
 
 def targets():
-    """The Linux targets, each a dict of cmake/targets.txt's columns by name."""
-    rows, names = [], None
-    for line in (TREE / "cmake" / "targets.txt").read_text().splitlines():
-        if line.startswith("# arch "):
-            names = line[1:].split()
-        elif line.strip() and not line.startswith("#"):
-            fields = line.split(None, len(names) - 1)
-            rows.append(dict(zip(names, fields)))
-    return rows
+    """The Linux targets, each a dict of data/targets.json's columns by name,
+    as tools/common.py reads them."""
+    return common.targets()
 
 
 def cross_targets():
