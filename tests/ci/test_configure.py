@@ -125,8 +125,9 @@ def test_configure_says_what_the_case_expects(name, work):
     if expected.name.endswith("-error.txt"):
         assert done.returncode != 0, "the configure of %s passed; expected it to stop with: %s" % (
             name, message.strip())
-        assert found == [paragraphs(message)], "the configure of %s:\n  expected the error %s\n  found    %s" % (
-            name, paragraphs(message), found or "no error")
+        shown = ["\n            ".join(error) for error in found] or ["no error"]
+        assert found == [paragraphs(message)], "the configure of %s:\n  expected: %s\n  found:    %s" % (
+            name, "\n            ".join(paragraphs(message)), "\n  and:      ".join(shown))
     else:
         assert done.returncode == 0 and not found, "the configure of %s failed:\n%s" % (
             name, (done.stdout + done.stderr)[-3000:])
