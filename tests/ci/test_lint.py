@@ -1,22 +1,36 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""The tree's own lint: its scripts, its documents and its lists."""
+"""The tree's own lint: its scripts, its licences, its documents and the
+lists that must agree (the presets with the table of targets, the checks'
+tools with the list of packages, cpack's variables with the package
+scripts, the hardening flags with the configure's messages)."""
 
+import ast
+import filecmp
+import os
 import re
 import subprocess
+from pathlib import Path
 
-from conftest import need, run
+from conftest import HARDENING, HERE, clone, fails, need, read_json, run
 
 LABELS = ["lint"]
 BUILDS = []
 
 
+def tracked():
+    """The tree's tracked files."""
+    return [name for name in run("git", "ls-files", "-z").split("\0") if name]
+
+
+# --- shellcheck
+
 def shell_scripts():
     """Every tracked file whose first line runs it with sh, bash or dash."""
     found = []
-    for name in run("git", "ls-files", "-z").split("\0"):
-        if name:
+    for name in tracked():
+        if os.path.isfile(name):
             with open(name, "rb") as f:
                 first = f.readline()
             if re.match(rb"#!.*\b(ba|da)?sh\b", first):
@@ -29,10 +43,215 @@ def test_shellcheck_passes_on_every_shell_script():
     scripts = shell_scripts()
     assert scripts, "no tracked file is a shell script"
     done = subprocess.run(["shellcheck", *scripts], capture_output=True, text=True)
-    assert done.returncode == 0, done.stdout + done.stderr
+    assert done.returncode == 0, "shellcheck fails on %s:\n%s" % (" ".join(scripts), done.stdout + done.stderr)
 
+
+# --- cpack's variables
+
+def unset_cpack_variables(read, set_):
+    """The CPACK_DAYDATE_ variables that the texts READ name and no text of
+    SET_ sets (names as the first argument of a command: "set(CPACK_DAYDATE_X")."""
+    named = {v for text in read for v in re.findall(r"CPACK_DAYDATE_[A-Z0-9_]*", text)}
+    given = {v for text in set_ for v in re.findall(r"\((CPACK_DAYDATE_[A-Z0-9_]*)", text)}
+    return sorted(named - given)
+
+
+def cpack_texts():
+    read = [p.read_text() for p in sorted(Path("cmake").glob("cpack-*.cmake"))]
+    set_ = [p.read_text() for p in sorted(Path("cmake").glob("package*.cmake"))]
+    return read, set_ + [Path("cmake/publisher.cmake").read_text()]
+
+
+def test_every_cpack_variable_that_cpacks_scripts_read_is_set():
+    read, set_ = cpack_texts()
+    assert read and re.search(r"CPACK_DAYDATE_", "".join(read)), "cmake/cpack-*.cmake read no CPACK_DAYDATE_ variable"
+    unset = unset_cpack_variables(read, set_)
+    assert not unset, "cmake/cpack-*.cmake read %s, which cmake/package*.cmake and publisher.cmake do not set" % (
+        " ".join(unset))
+
+
+def test_a_cpack_variable_that_nothing_sets_is_caught():
+    read, set_ = cpack_texts()
+    found = unset_cpack_variables(read + ["if(CPACK_DAYDATE_NOWHERE)"], set_)
+    assert found == ["CPACK_DAYDATE_NOWHERE"], "a script that reads CPACK_DAYDATE_NOWHERE: found unset %s" % found
+
+
+# --- the presets and the README's table, from cmake/targets.txt
+
+def test_presets_and_readme_are_as_tools_targets_writes_them():
+    need("python3")
+    run("tools/targets", "--check")
+
+
+def test_tools_targets_catches_a_new_row_and_writes_its_presets(work):
+    need("python3")
+    tree = clone(work, "targets")
+    table = tree / "cmake" / "targets.txt"
+    lines = []
+    for line in table.read_text().split("\n"):
+        lines.append(line)
+        if line.startswith("arm64 "):
+            lines.append(line.replace("arm64 ", "arm64x ", 1).replace("linux-arm64 ", "linux-arm64x "))
+    assert len(lines) == len(table.read_text().split("\n")) + 1, "cmake/targets.txt has no row arm64 to copy"
+    table.write_text("\n".join(lines))
+    said = fails(tree / "tools" / "targets", "--check")
+    assert "CMakePresets.json and README.md differ from cmake/targets.txt: run tools/targets" in said, \
+        "tools/targets --check on a new row does not name both files:\n" + said
+    run(tree / "tools" / "targets")
+    presets = read_json(tree / "CMakePresets.json")
+    written = [kind for kind, entries in presets.items() if kind.endswith("Presets")
+               for entry in entries if entry["name"] == "linux-arm64x"]
+    assert len(written) == 5, "tools/targets wrote the new target's presets %s, not five" % written
+    run("cmake", "--list-presets=all", cwd=tree)
+
+
+# --- the list of packages
+
+def needed(sources):
+    """The tools and the packages that the checks need: the literal string
+    arguments of each call of need(...) and need_package(...) in the Python
+    sources."""
+    tools, packages = set(), set()
+    for source in sources:
+        for node in ast.walk(ast.parse(source)):
+            if not isinstance(node, ast.Call):
+                continue
+            called = getattr(node.func, "id", None) or getattr(node.func, "attr", None)
+            found = {"need": tools, "need_package": packages}.get(called)
+            if found is None:
+                continue
+            for argument in node.args:
+                # an argument that is computed (need(row["gnu"] + "-g++"), the
+                # cross compilers of cmake/targets.txt) names no one tool here
+                if isinstance(argument, ast.Constant) and isinstance(argument.value, str):
+                    found.add(argument.value)
+    return tools, packages
+
+
+def listed():
+    """tests/ci/packages: its commands and files (column 1), its packages (column 2)."""
+    rows = [line.split() for line in (HERE / "packages").read_text().splitlines()]
+    rows = [r for r in rows if r and not r[0].startswith("#")]
+    return {r[0] for r in rows}, {r[1] for r in rows}
+
+
+def check_sources():
+    return [p.read_text() for p in sorted(HERE.glob("*.py"))]
+
+
+def test_every_tool_that_a_check_needs_is_in_the_list_of_packages():
+    tools, _ = needed(check_sources())
+    assert tools, "no check in tests/ci/*.py calls need(...) with a tool"
+    missing = sorted(tools - listed()[0])
+    assert not missing, "tests/ci/*.py need %s, which tests/ci/packages lacks" % " ".join(missing)
+
+
+def test_every_package_that_a_check_needs_installed_is_in_the_list_of_packages():
+    _, packages = needed(check_sources())
+    assert packages, "no check in tests/ci/*.py calls need_package(...)"
+    missing = sorted(packages - listed()[1])
+    assert not missing, "tests/ci/*.py need the packages %s, which tests/ci/packages lacks" % " ".join(missing)
+
+
+def test_a_need_that_the_list_lacks_is_caught():
+    tools, packages = needed(['need("no-such-tool", row["gnu"] + "-g++")\nneed_package("no-such-package")'])
+    assert (tools - listed()[0], packages - listed()[1]) == ({"no-such-tool"}, {"no-such-package"}), \
+        "a check that needs no-such-tool and no-such-package: found %s and %s" % (tools, packages)
+
+
+def test_every_package_that_the_readme_installs_is_in_the_list_of_packages():
+    installs = []
+    for line in Path("README.md").read_text(encoding="utf-8").splitlines():
+        if line.startswith("sudo apt-get install "):
+            installs += line.split()[3:]
+    assert installs, "README.md has no line sudo apt-get install"
+    # but for the cross compilers and their runtimes (g++-aarch64-linux-gnu,
+    # libc6-dev:arm64), which come from cmake/targets.txt
+    own = [p for p in installs if not re.match(r"g\+\+-[a-z0-9_]+-linux-|.*:[a-z0-9]+$", p)]
+    missing = sorted(set(own) - listed()[1])
+    assert not missing, "README.md installs %s, which tests/ci/packages lacks" % " ".join(missing)
+
+
+# --- doc/development.md's tree
+
+def undescribed(tree, files):
+    """The folders of the files that the tree (the text of a section) names
+    neither by their path ("`tests/ci/") nor by their last name ("`ci/`")."""
+    folders = sorted({os.path.dirname(f) for f in files if "/" in f})
+    return [f + "/" for f in folders if "`%s/" % f not in tree and "`%s/`" % os.path.basename(f) not in tree]
+
+
+def tree_section():
+    found = re.search(r"^## The tree\n(.*?)(?=^## |\Z)", Path("doc/development.md").read_text(), re.M | re.S)
+    assert found, 'doc/development.md has no section "## The tree"'
+    return found.group(1)
+
+
+def test_doc_developments_tree_describes_every_folder_of_tracked_files():
+    missing = undescribed(tree_section(), tracked())
+    assert not missing, "doc/development.md's tree does not describe %s" % " ".join(missing)
+
+
+def test_a_folder_that_the_tree_does_not_describe_is_caught():
+    found = undescribed(tree_section(), tracked() + ["tests/ci/nowhere/file"])
+    assert found == ["tests/ci/nowhere/"], "a new folder tests/ci/nowhere: found undescribed %s" % found
+
+
+# --- REUSE
+
+def test_reuse_lint_passes():
+    need("reuse")
+    done = subprocess.run(["reuse", "lint"], capture_output=True, text=True)
+    assert done.returncode == 0, "reuse lint fails:\n" + done.stdout + done.stderr
+    assert re.search(r"^\* Files with license information: (\d+) / \1$", done.stdout, re.M), \
+        "reuse lint passes, but does not count every file as licensed:\n" + done.stdout
+
+
+def test_licenses_links_to_the_texts_that_license_and_licenses_hold():
+    # a text in LICENSES/ that LICENSE or licenses/ holds too is a link to it, not a copy
+    others = [Path("LICENSE"), *sorted(Path("licenses").iterdir())]
+    copies = ["%s = %s" % (text, other) for text in sorted(Path("LICENSES").iterdir()) if not text.is_symlink()
+              for other in others if filecmp.cmp(text, other, shallow=False)]
+    assert not copies, "LICENSES/ copies texts that LICENSE or licenses/ hold: " + ", ".join(copies)
+
+
+def test_licenses_names_daydates_licence_by_its_spdx_id():
+    spdx = re.search(r"^set\(daydate_spdx (.*)\)$", Path("cmake/licences.cmake").read_text(), re.M)
+    assert spdx, "cmake/licences.cmake sets no daydate_spdx"
+    text = Path("LICENSES") / (spdx.group(1) + ".txt")
+    assert text.resolve() == Path("LICENSE").resolve(), "%s is %s, not LICENSE" % (
+        text, text.resolve() if text.exists() else "missing")
+
+
+def test_reuse_lint_catches_a_file_that_names_no_licence(work):
+    need("reuse")
+    tree = clone(work, "reuse")
+    (tree / "new-file").write_text("a new file\n")
+    said = fails("reuse", "--root", tree, "lint")
+    assert re.search(r"^\* %s$" % re.escape("%s/new-file" % tree), said, re.M), \
+        "reuse lint does not name new-file:\n" + said
+
+
+def test_reuse_lint_catches_a_licence_whose_text_is_missing(work):
+    need("reuse")
+    tree = clone(work, "reuse")
+    (tree / "LICENSES" / "ZPL-2.1.txt").unlink()
+    said = fails("reuse", "--root", tree, "lint")
+    assert re.search(r"^\* Missing licenses: ZPL-2\.1$", said, re.M), \
+        "reuse lint does not name ZPL-2.1 as missing:\n" + said
+
+
+# --- the README
 
 def test_readme_has_at_most_200_lines():
-    with open("README.md") as f:
-        lines = len(f.readlines())
+    lines = Path("README.md").read_text(encoding="utf-8").count("\n")
     assert lines <= 200, "README.md has %d lines, more than 200: move what is for developers to doc/" % lines
+
+
+# --- the hardening flags
+
+def test_the_hardening_flags_are_those_that_configure_names():
+    said = re.findall(r'"daydate: compiling without ([^:"]*): this toolchain does not take it"',
+                      Path("CMakeLists.txt").read_text())
+    assert said == HARDENING, "CMakeLists.txt says it compiles without %s, where conftest.HARDENING is %s" % (
+        said, HARDENING)
