@@ -8,6 +8,7 @@ scripts, the hardening flags with the configure's messages)."""
 
 import ast
 import filecmp
+import json
 import os
 import re
 import subprocess
@@ -76,27 +77,24 @@ def test_a_cpack_variable_that_nothing_sets_is_caught():
     assert found == ["CPACK_DAYDATE_NOWHERE"], "a script that reads CPACK_DAYDATE_NOWHERE: found unset %s" % found
 
 
-# --- the presets and the README's table, from cmake/targets.txt
+# --- the presets and the README's table, from data/targets.json
 
 def test_presets_and_readme_are_as_tools_targets_writes_them():
     need("python3")
     run("tools/targets", "--check")
 
 
-def test_tools_targets_catches_a_new_row_and_writes_its_presets(work):
+def test_tools_targets_catches_a_new_target_and_writes_its_presets(work):
     need("python3")
     tree = clone(work, "targets")
-    table = tree / "cmake" / "targets.txt"
-    lines = []
-    for line in table.read_text().split("\n"):
-        lines.append(line)
-        if line.startswith("arm64 "):
-            lines.append(line.replace("arm64 ", "arm64x ", 1).replace("linux-arm64 ", "linux-arm64x "))
-    assert len(lines) == len(table.read_text().split("\n")) + 1, "cmake/targets.txt has no row arm64 to copy"
-    table.write_text("\n".join(lines))
+    path = tree / "data" / "targets.json"
+    table = read_json(path)
+    arm64, = (t for t in table["targets"] if t["arch"] == "arm64")
+    table["targets"].append({**arm64, "arch": "arm64x", "preset": "linux-arm64x"})
+    path.write_text(json.dumps(table, indent=2))
     said = fails(tree / "tools" / "targets", "--check")
-    assert "CMakePresets.json and README.md differ from cmake/targets.txt: run tools/targets" in said, \
-        "tools/targets --check on a new row does not name both files:\n" + said
+    assert "CMakePresets.json and README.md differ from data/targets.json: run tools/targets" in said, \
+        "tools/targets --check on a new target does not name both files:\n" + said
     run(tree / "tools" / "targets")
     presets = read_json(tree / "CMakePresets.json")
     written = [kind for kind, entries in presets.items() if kind.endswith("Presets")
@@ -122,7 +120,7 @@ def needed(sources):
                 continue
             for argument in node.args:
                 # an argument that is computed (need(row["gnu"] + "-g++"), the
-                # cross compilers of cmake/targets.txt) names no one tool here
+                # cross compilers of data/targets.json) names no one tool here
                 if isinstance(argument, ast.Constant) and isinstance(argument.value, str):
                     found.add(argument.value)
     return tools, packages
@@ -166,7 +164,7 @@ def test_every_package_that_the_readme_installs_is_in_the_list_of_packages():
             installs += line.split()[3:]
     assert installs, "README.md has no line sudo apt-get install"
     # but for the cross compilers and their runtimes (g++-aarch64-linux-gnu,
-    # libc6-dev:arm64), which come from cmake/targets.txt
+    # libc6-dev:arm64), which come from data/targets.json
     own = [p for p in installs if not re.match(r"g\+\+-[a-z0-9_]+-linux-|.*:[a-z0-9]+$", p)]
     missing = sorted(set(own) - listed()[1])
     assert not missing, "README.md installs %s, which tests/ci/packages lacks" % " ".join(missing)
