@@ -1,0 +1,97 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
+"""The suite: the README's test command (setup.release) made the release
+program with warnings as errors and its hardening; a group of cases that
+runs no case fails; the suite passes under the sanitizers, and where
+/dev/full and /proc are absent, skipping what needs them.
+
+The sanitizers' build is made in a clone of the tree; the suite without
+/dev/full and /proc runs the release build's tests, as root, in a mount
+namespace of its own (tests/ci/bare-dev).
+"""
+
+import sys
+
+import pytest
+
+from conftest import HERE, TREE, as_root, build, clone, fails, hardened, hardening_flags, need, run, werror
+
+LABELS = ["suite"]
+BUILDS = ["release"]
+
+
+# --- the README's test command: setup.release made build/release
+
+def test_release_build_compiles_with_warnings_as_errors():
+    werror(build("release"))
+
+
+def test_release_build_compiles_daydate_with_the_hardening_flags():
+    hardening_flags(build("release"))
+
+
+def test_release_program_keeps_its_hardening():
+    hardened(build("release") / "daydate")
+
+
+# --- a group of cases that runs no case
+
+@pytest.fixture
+def planted(work):
+    """A copy of the suite with the group of tests/ci/forgotten-group.py,
+    which runs no case, before its groups()."""
+    suite = (TREE / "tests" / "blackbox.py").read_text()
+    anchor = "\ndef groups():"
+    assert suite.count(anchor) == 1, "tests/blackbox.py has %d lines 'def groups():', not one" % suite.count(anchor)
+    group = (HERE / "forgotten-group.py").read_text()
+    copy = work / "blackbox.py"
+    copy.write_text(suite.replace(anchor, "\n" + group + "\n" + anchor))
+    return copy
+
+
+def test_suite_lists_a_class_without_cases_as_a_group(planted):
+    listed = run(sys.executable, planted, "--list").split()
+    assert "Forgotten" in listed, "blackbox.py --list does not list the class Forgotten: %s" % " ".join(listed)
+
+
+def test_a_group_without_cases_fails_saying_so(planted):
+    output = fails(sys.executable, planted, "Forgotten", "--", build("release") / "daydate")
+    assert "Forgotten ran no case" in output, \
+        "the suite on a group without cases fails, but does not say 'Forgotten ran no case':\n" + output[-2000:]
+
+
+# --- the suite under the sanitizers, in a clone
+
+def symbols(program):
+    """The names of a program's symbols, those that it defines and those that
+    it takes from a shared library."""
+    from elftools.elf.elffile import ELFFile
+    from elftools.elf.sections import SymbolTableSection
+
+    with open(program, "rb") as f:
+        return {symbol.name for section in ELFFile(f).iter_sections() if isinstance(section, SymbolTableSection)
+                for symbol in section.iter_symbols()}
+
+
+def test_suite_passes_under_the_sanitizers(work):
+    tree = clone(work, "sanitize")
+    run("cmake", "--workflow", "--preset", "sanitize", cwd=tree)
+    werror(tree / "build" / "sanitize")
+    # the suite ran on a program that the sanitizers watch: it calls their
+    # runtimes (shared with GCC, linked in with Clang)
+    names = symbols(tree / "build" / "sanitize" / "daydate")
+    for sanitizer, prefix in (("address", "__asan_init"), ("undefined-behaviour", "__ubsan_handle_")):
+        assert any(name.startswith(prefix) for name in names), \
+            "the sanitizers' program calls no %s... : it is built without the %s sanitizer" % (prefix, sanitizer)
+
+
+# --- the suite without /dev/full and /proc
+
+def test_suite_passes_where_dev_full_and_proc_are_absent():
+    need("unshare")
+    build("release")
+    output = run(*as_root("unshare", "-m", HERE / "bare-dev", "ctest", "--preset", "release", "--verbose"))
+    # the cases that need them say so as they are skipped
+    for reason in ("skipped 'needs /dev/full", "skipped 'needs /proc'"):
+        assert reason in output, "the suite without /dev/full and /proc does not say %s\"...\"" % reason
