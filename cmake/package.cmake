@@ -30,19 +30,19 @@ include(cmake/source-date.cmake)
 
 include(cmake/publisher.cmake)
 
-# The release's date, from the CHANGELOG's top entry: the written offer of the
-# sources holds for three years from it
-include(cmake/changelog.cmake)
-daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
-
-include(cmake/package-notices.cmake)
-
 # Writes a file of the build folder where its content changes, and leaves
 # it alone where not, so that what depends on it is not made again
 function(daydate_write path content)
   file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${content}")
   configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${path}" COPYONLY)
 endfunction()
+
+# The release's date, from the CHANGELOG's top entry: the written offer of the
+# sources holds for three years from it
+include(cmake/changelog.cmake)
+daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
+
+include(cmake/package-notices.cmake)
 
 # SECURITY.md, with the publisher's address on its Contact line
 file(READ SECURITY.md security)
