@@ -15,6 +15,25 @@ include(CheckLinkerFlag)
 # names it too): the packages' licence where no notices are written
 set(daydate_spdx MIT)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
+# The Python that runs packaging/notices: the system's, which has
+# python3-debian where dpkg is, before another on the PATH
+find_program(DAYDATE_PYTHON NAMES python3 HINTS /usr/bin)
+if(NOT DAYDATE_PYTHON)
+  message(FATAL_ERROR "daydate: the notices need python3, which is missing")
+endif()
+find_program(DPKG_PROGRAM dpkg)
+if(DPKG_PROGRAM)
+  execute_process(COMMAND ${DAYDATE_PYTHON} -c "import debian.deb822"
+                  RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+  if(failed)
+    message(FATAL_ERROR "daydate: the notices read dpkg's packages with python3-debian, "
+                        "which ${DAYDATE_PYTHON} lacks")
+  endif()
+endif()
+# packaging/notices, as a command
+set(python ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/packaging PYTHONDONTWRITEBYTECODE=1
+           ${DAYDATE_PYTHON} -m notices)
+set(buildinfo)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
   target_link_options(daydate PRIVATE "LINKER:-Map=${map}")
@@ -67,21 +86,6 @@ if(DAYDATE_LINKER_MAP)
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
-  # The Python that runs packaging/notices: the system's, which has
-  # python3-debian where dpkg is, before another on the PATH
-  find_program(DAYDATE_PYTHON NAMES python3 HINTS /usr/bin)
-  if(NOT DAYDATE_PYTHON)
-    message(FATAL_ERROR "daydate: the notices need python3, which is missing")
-  endif()
-  find_program(DPKG_PROGRAM dpkg)
-  if(DPKG_PROGRAM)
-    execute_process(COMMAND ${DAYDATE_PYTHON} -c "import debian.deb822"
-                    RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-    if(failed)
-      message(FATAL_ERROR "daydate: the notices read dpkg's packages with python3-debian, "
-                          "which ${DAYDATE_PYTHON} lacks")
-    endif()
-  endif()
   # the build's settings, for every command of the notices
   set(settings "{}")
   foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "arch;${architecture}"
@@ -115,8 +119,6 @@ if(DAYDATE_LINKER_MAP)
   daydate_write(${PROJECT_BINARY_DIR}/notices.json "${settings}\n")
 
   # what the link took in, then each file from it
-  set(python ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/packaging PYTHONDONTWRITEBYTECODE=1
-             ${DAYDATE_PYTHON} -m notices)
   file(GLOB notices_code ${PROJECT_SOURCE_DIR}/packaging/notices/*.py)
   set(settings ${PROJECT_BINARY_DIR}/notices.json)
   set(linked ${PROJECT_BINARY_DIR}/linked.json)
@@ -156,7 +158,7 @@ if(DAYDATE_LINKER_MAP)
   add_custom_target(notices ALL DEPENDS ${notices_outputs})
   # the record of the build, beside the package it is for: a Debian
   # .buildinfo for the .deb, a record of its own kind for the .zip
-  set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
+  set(buildinfo ${PROJECT_BINARY_DIR}/buildinfo)
 else()
   set(notices)
   message(STATUS "daydate: the packages name no code of others: this linker writes no link map")

@@ -8,15 +8,20 @@ packages take from the link (see the package's docstring).
   NAME --config notices.json --linked linked.json --output FILE
       one file written from it, NAME one of the writers below
 
-notices.json is the build's settings, which configure writes
-(cmake/package-notices.cmake)."""
+  record --config packing.json --package FILE --output FILE.buildinfo
+  sbom --config packing.json --package FILE --output FILE.cdx.json
+  sums --config packing.json [--made FILE...] --folder DIR --output SHA256SUMS
+      what cpack writes beside each package it makes (pack.py)
+
+notices.json and packing.json are the build's settings, which configure
+writes (cmake/package-notices.cmake, cmake/package.cmake)."""
 
 import argparse
 import json
 import os
 import sys
 
-from . import buildinfo, cmakejson, linked, sbom, texts
+from . import buildinfo, cmakejson, linked, pack, sbom, texts
 
 WRITERS = {
     "third-party-notices": texts.third_party_notices,
@@ -48,10 +53,14 @@ def _write(path, text):
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="python3 -m notices", description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["linked"] + sorted(WRITERS))
+    parser.add_argument("command", choices=["linked", "record", "sbom", "sums"] + sorted(WRITERS))
     parser.add_argument("--config", required=True, help="the build's settings (notices.json)")
     parser.add_argument("--map", help="the link map (linked)")
     parser.add_argument("--linked", help="what the link took in (linked.json)")
+    parser.add_argument("--package", help="the package that cpack made (record, sbom)")
+    parser.add_argument("--made", action="append", default=[],
+                        help="a package that cpack made, by the copy it puts in place (sums)")
+    parser.add_argument("--folder", help="the packages folder (sums)")
     parser.add_argument("--output", required=True)
     args = parser.parse_args(argv)
     config = _read_json(args.config)
@@ -63,6 +72,23 @@ def main(argv=None):
         found = linked.analyse(text, config["build_dir"], config.get("sysroot", ""),
                                config.get("compiler_version", ""), args.map)
         _write(args.output, json.dumps(found, indent=1) + "\n")
+        return 0
+    if args.command in ("record", "sbom"):
+        if not args.package:
+            parser.error("%s reads --package" % args.command)
+        name = os.path.basename(args.package)
+        if args.command == "record":
+            with open(config["buildinfo"], encoding="utf-8", newline="") as f:
+                _write(args.output, pack.record(f.read(), args.package, name))
+        else:
+            epoch = os.environ.get("SOURCE_DATE_EPOCH")
+            _write(args.output, pack.document(config, args.package, name,
+                                              _read_json(config["sbom_components"]),
+                                              int(epoch) if epoch else None))
+        return 0
+    if args.command == "sums":
+        made = {os.path.basename(path): path for path in args.made}
+        _write(args.output, pack.sums(config, args.folder, made))
         return 0
     if not args.linked:
         parser.error("%s reads --linked" % args.command)
