@@ -3,74 +3,65 @@
 #
 # Run by cpack after each package it makes (CPACK_POST_BUILD_SCRIPTS), before
 # it copies the package into the packages folder: the record of the build
-# and the SBOM beside the package they are for, and SHA256SUMS, which covers every file of the packages
-# folder that configure named (CPACK_DAYDATE_PACKAGE_FILES, also listed in
-# the build folder's package-files) and that is there by now, this package
-# included, as `sha256sum -c` reads it.
+# and the SBOM beside the package they are for, and SHA256SUMS, which covers
+# every file of the packages folder that configure named (package_files in
+# packing.json, also listed in the build folder's package-files) and that
+# is there by now, this package included, as `sha256sum -c` reads it.
+# packaging/notices writes them (packaging/notices/pack.py).
 get_filename_component(folder "${CPACK_PACKAGE_DIRECTORY}" ABSOLUTE)
+# What configure decided (cmake/package.cmake): packaging/notices/pack.py
+# says what each entry is
+file(READ "${CPACK_DAYDATE_PACKING}" packing)
+string(JSON count LENGTH "${packing}" package_files)
+set(package_files)
+foreach(at RANGE 1 ${count})
+  math(EXPR at "${at} - 1")
+  string(JSON name GET "${packing}" package_files ${at})
+  list(APPEND package_files "${name}")
+endforeach()
+string(JSON buildinfo_for GET "${packing}" buildinfo_for)
+string(JSON buildinfo_name GET "${packing}" buildinfo_name)
+string(JSON buildinfo GET "${packing}" buildinfo)
 # The External generator (the .deb and the source tarball) also leaves a
 # description of the components, which is no package; the packages that
 # cpack makes after it (the tarball always) take it away.
 file(GLOB descriptions "${folder}/*.json")
 foreach(path IN LISTS descriptions)
   get_filename_component(name "${path}" NAME)
-  if(NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
+  if(NOT name IN_LIST package_files)
     file(REMOVE "${path}")
   endif()
 endforeach()
+# packaging/notices writes each file beside the packages: one command each
+function(daydate_pack)
+  execute_process(COMMAND ${CPACK_DAYDATE_NOTICES} ${ARGN} --config "${CPACK_DAYDATE_PACKING}"
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "python3 -m notices ${ARGV0} failed")
+  endif()
+endfunction()
 # the copy that cpack is about to put in place counts, not an older one
+set(made)
 foreach(path IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name "${path}" NAME)
-  if(name MATCHES "\\.json$" AND NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
+  if(name MATCHES "\\.json$" AND NOT name IN_LIST package_files)
     continue()
-  elseif(NOT name IN_LIST CPACK_DAYDATE_PACKAGE_FILES)
+  elseif(NOT name IN_LIST package_files)
     message(FATAL_ERROR "cpack made ${name}, which configure did not name in package-files")
   endif()
-  set(at_${name} "${path}")
+  list(APPEND made --made "${path}")
   # the record of the build, with the checksums of its package and the time
-  # of the build, as dpkg-genbuildinfo gives it: now, not the package's time
-  # (SOURCE_DATE_EPOCH, which cpack-generator.cmake sets and which
-  # string(TIMESTAMP) would take). It is the one line that differs between
-  # two builds of one commit (doc/reproducible.md).
-  if(name STREQUAL CPACK_DAYDATE_BUILDINFO_FOR AND EXISTS "${CPACK_DAYDATE_BUILDINFO}")
-    file(SIZE "${path}" size)
-    file(MD5 "${path}" sum)
-    set(DAYDATE_CHECKSUMS_MD5 " ${sum} ${size} ${name}")
-    file(SHA1 "${path}" sum)
-    set(DAYDATE_CHECKSUMS_SHA1 " ${sum} ${size} ${name}")
-    file(SHA256 "${path}" sum)
-    set(DAYDATE_CHECKSUMS " ${sum} ${size} ${name}")
-    if(DEFINED ENV{SOURCE_DATE_EPOCH})
-      set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-      unset(ENV{SOURCE_DATE_EPOCH})
-    endif()
-    string(TIMESTAMP DAYDATE_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-    if(DEFINED epoch)
-      set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
-    endif()
-    configure_file("${CPACK_DAYDATE_BUILDINFO}" "${folder}/${CPACK_DAYDATE_BUILDINFO_NAME}" @ONLY)
+  # of the build, now, not the package's time
+  if(name STREQUAL buildinfo_for AND EXISTS "${buildinfo}")
+    daydate_pack(record --package "${path}" --output "${folder}/${buildinfo_name}")
   endif()
   # the SBOM of each binary package, beside it
-  list(FIND CPACK_DAYDATE_SBOM_PACKAGES "${name}" at)
-  if(at GREATER_EQUAL 0)
-    list(GET CPACK_DAYDATE_SBOM_PROGRAMS ${at} program)
-    include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/cpack-sbom.cmake")
-    daydate_sbom("${path}" "${name}" "${program}" "${folder}/${name}.cdx.json")
+  string(JSON program ERROR_VARIABLE none GET "${packing}" sbom_programs "${name}")
+  if(NOT none)
+    daydate_pack(sbom --package "${path}" --output "${folder}/${name}.cdx.json")
   endif()
 endforeach()
-set(sums "")
-foreach(name IN LISTS CPACK_DAYDATE_PACKAGE_FILES)
-  if(name STREQUAL "SHA256SUMS")
-    continue()
-  elseif(NOT DEFINED at_${name} AND EXISTS "${folder}/${name}")
-    set(at_${name} "${folder}/${name}")
-  endif()
-  if(DEFINED at_${name})
-    file(SHA256 "${at_${name}}" sum)
-    string(APPEND sums "${sum}  ${name}\n")
-  endif()
-endforeach()
-file(WRITE "${folder}/SHA256SUMS" "${sums}")
+daydate_pack(sums ${made} --folder "${folder}" --output "${folder}/SHA256SUMS")
 
 # The commit that the packages were made from, in a checkout whose tracked
 # files it holds as they stand (cmake/cpack-generator.cmake stops packing

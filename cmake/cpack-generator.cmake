@@ -54,7 +54,7 @@ endforeach()
 # again
 set(ENV{TZ} UTC0)
 
-# The .rpm's licence and what it bundles, from the link (cmake/notices/rpm.cmake)
+# The .rpm's licence and what it bundles, from the link (packaging/notices/texts.py)
 if(CPACK_GENERATOR STREQUAL "RPM" AND EXISTS "${CPACK_DAYDATE_SPDX_LICENCE}")
   file(STRINGS "${CPACK_DAYDATE_SPDX_LICENCE}" CPACK_RPM_PACKAGE_LICENSE LIMIT_COUNT 1)
   file(STRINGS "${CPACK_DAYDATE_BUNDLED}" bundled)

@@ -1,15 +1,39 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
-# The rule that writes the notices after each link (cmake/package.cmake
+# The rules that write the notices after each link (cmake/package.cmake
 # includes it).
 #
 # The code of others in the program, found from the link map after each link
-# (cmake/notices.cmake): the notices, the Debian copyright file, Built-Using
-# and the record of the toolchain.
+# by the Python package packaging/notices (python3 -m notices): the notices,
+# the Debian copyright file, Built-Using and the record of the toolchain.
+# Configure writes the build's settings for it into notices.json; one
+# command finds what the link took in (linked.json), and one command for
+# each file writes that file from it.
 include(CheckLinkerFlag)
-include(cmake/licences.cmake)
+# daydate's own licence, as SPDX names it (packaging/notices/licences.py
+# names it too): the packages' licence where no notices are written
+set(daydate_spdx MIT)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
+# The Python that runs packaging/notices: the system's, which has
+# python3-debian where dpkg is, before another on the PATH
+find_program(DAYDATE_PYTHON NAMES python3 HINTS /usr/bin)
+if(NOT DAYDATE_PYTHON)
+  message(FATAL_ERROR "daydate: the notices need python3, which is missing")
+endif()
+find_program(DPKG_PROGRAM dpkg)
+if(DPKG_PROGRAM)
+  execute_process(COMMAND ${DAYDATE_PYTHON} -c "import debian.deb822"
+                  RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+  if(failed)
+    message(FATAL_ERROR "daydate: the notices read dpkg's packages with python3-debian, "
+                        "which ${DAYDATE_PYTHON} lacks")
+  endif()
+endif()
+# packaging/notices, as a command
+set(python ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/packaging PYTHONDONTWRITEBYTECODE=1
+           ${DAYDATE_PYTHON} -m notices)
+set(buildinfo)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
   target_link_options(daydate PRIVATE "LINKER:-Map=${map}")
@@ -62,39 +86,79 @@ if(DAYDATE_LINKER_MAP)
     list(APPEND tools ${GZIP_PROGRAM} ${DPKG_DEB_PROGRAM} ${RPMBUILD_PROGRAM})
   endif()
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
-  # the npm package's package.json names the licence of what the link took in
-  set(manifest)
-  set(npm_manifest)
-  if(WASI)
-    set(manifest package.json)
-    set(npm_manifest -DNPM_MANIFEST=${PROJECT_SOURCE_DIR}/wasi/package.json.in)
+  # the build's settings, for every command of the notices
+  set(settings "{}")
+  foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "arch;${architecture}"
+          "contact;${DAYDATE_CONTACT}" "homepage;${DAYDATE_HOMEPAGE}"
+          "released;${released}" "offer_until;${offer_until}"
+          "license;${PROJECT_SOURCE_DIR}/LICENSE" "texts;${PROJECT_SOURCE_DIR}/licenses"
+          "build_dir;${PROJECT_BINARY_DIR}" "sysroot;${DAYDATE_SYSROOT}"
+          "cross_runtime_of;${DAYDATE_CROSS_RUNTIME_OF}"
+          "cross_runtime_released;${DAYDATE_CROSS_RUNTIME_RELEASED}"
+          "compiler_version;${CMAKE_CXX_COMPILER_VERSION}"
+          "npm_manifest;${PROJECT_SOURCE_DIR}/wasi/package.json.in")
+    list(GET pair 0 key)
+    list(SUBLIST pair 1 -1 value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(JSON settings SET "${settings}" ${key} "\"${value}\"")
+  endforeach()
+  set(windows false)
+  set(wasi false)
+  if(WIN32)
+    set(windows true)
+  elseif(WASI)
+    set(wasi true)
   endif()
-  list(TRANSFORM licence_texts PREPEND ${PROJECT_SOURCE_DIR}/licenses/)
-  file(GLOB notices_scripts ${PROJECT_SOURCE_DIR}/cmake/notices/*.cmake)
-  add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo build-depends spdx-licence
-                            bundled sbom-components.json ${manifest}
-    COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
-            -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
-            "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
-            "-DRELEASED=${released}" "-DOFFER_UNTIL=${offer_until}"
-            -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
-            -DTEXTS=${PROJECT_SOURCE_DIR}/licenses -DBUILD_DIR=${PROJECT_BINARY_DIR}
-            "-DSYSROOT=${DAYDATE_SYSROOT}" "-DCROSS_RUNTIME_OF=${DAYDATE_CROSS_RUNTIME_OF}"
-            "-DCROSS_RUNTIME_RELEASED=${DAYDATE_CROSS_RUNTIME_RELEASED}"
-            -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-            "-DTOOLS=${tools}" ${npm_manifest}
-            -P ${PROJECT_SOURCE_DIR}/cmake/notices.cmake
-    DEPENDS daydate ${PROJECT_SOURCE_DIR}/cmake/notices.cmake ${notices_scripts}
-            ${PROJECT_SOURCE_DIR}/cmake/licences.cmake ${PROJECT_SOURCE_DIR}/cmake/members.txt
-            ${PROJECT_SOURCE_DIR}/cmake/linkmap.cmake
-            ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG
-            ${licence_texts} ${PROJECT_SOURCE_DIR}/wasi/package.json.in
+  string(JSON settings SET "${settings}" windows ${windows})
+  string(JSON settings SET "${settings}" wasi ${wasi})
+  string(JSON settings SET "${settings}" tools "[]")
+  foreach(tool IN LISTS tools)
+    string(JSON settings SET "${settings}" tools 999999 "\"${tool}\"")
+  endforeach()
+  daydate_write(${PROJECT_BINARY_DIR}/notices.json "${settings}\n")
+
+  # what the link took in, then each file from it
+  file(GLOB notices_code ${PROJECT_SOURCE_DIR}/packaging/notices/*.py)
+  set(settings ${PROJECT_BINARY_DIR}/notices.json)
+  set(linked ${PROJECT_BINARY_DIR}/linked.json)
+  add_custom_command(OUTPUT ${linked}
+    COMMAND ${python} linked --config ${settings} --map ${map} --output ${linked}
+    DEPENDS daydate ${settings} ${notices_code} ${PROJECT_SOURCE_DIR}/packaging/notices/members.txt
             $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>
     VERBATIM)
-  add_custom_target(notices ALL DEPENDS ${notices} ${manifest})
+  # each file and what it reads besides
+  set(outputs "${notices}" built-using static-built-using buildinfo build-depends spdx-licence
+              bundled sbom-components.json)
+  if(WASI)
+    list(APPEND outputs package.json)
+  endif()
+  file(GLOB texts ${PROJECT_SOURCE_DIR}/licenses/*)
+  set(notices_outputs)
+  foreach(output IN LISTS outputs)
+    cmake_path(GET output FILENAME name)
+    string(REGEX REPLACE "\\.(txt|json)$" "" command "${name}")
+    set(reads)
+    if(command STREQUAL "THIRD-PARTY-NOTICES")
+      set(command third-party-notices)
+      set(reads ${texts})
+    elseif(command STREQUAL "copyright")
+      set(reads ${texts} ${PROJECT_SOURCE_DIR}/LICENSE)
+    elseif(command STREQUAL "package")
+      set(command npm-manifest)
+      set(reads ${PROJECT_SOURCE_DIR}/wasi/package.json.in)
+    endif()
+    cmake_path(ABSOLUTE_PATH output BASE_DIRECTORY ${PROJECT_BINARY_DIR})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${python} ${command} --config ${settings} --linked ${linked} --output ${output}
+      DEPENDS ${linked} ${notices_code} ${reads}
+      VERBATIM)
+    list(APPEND notices_outputs ${output})
+  endforeach()
+  add_custom_target(notices ALL DEPENDS ${notices_outputs})
   # the record of the build, beside the package it is for: a Debian
   # .buildinfo for the .deb, a record of its own kind for the .zip
-  set(CPACK_DAYDATE_BUILDINFO ${PROJECT_BINARY_DIR}/buildinfo)
+  set(buildinfo ${PROJECT_BINARY_DIR}/buildinfo)
 else()
   set(notices)
   message(STATUS "daydate: the packages name no code of others: this linker writes no link map")

@@ -29,7 +29,7 @@ install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
 install(FILES wasi/README.md LICENSE ${notices} ${PROJECT_BINARY_DIR}/SECURITY.md
         ${PROJECT_BINARY_DIR}/daydate.html DESTINATION . COMPONENT program)
 # package.json names the licence of what the module holds, which the
-# notices find from the link (cmake/notices/npm.cmake); without them, only
+# notices find from the link (packaging/notices/texts.py); without them, only
 # daydate's own
 if(NOT notices)
   block()

@@ -26,16 +26,12 @@ if(WASI)
   find_program(NPM_PROGRAM npm)
 endif()
 set(package_files)
+# the record of the build and the package that it is for, where there is one
+set(buildinfo_for)
+set(buildinfo_name)
 include(cmake/source-date.cmake)
 
 include(cmake/publisher.cmake)
-
-# The release's date, from the CHANGELOG's top entry: the written offer of the
-# sources holds for three years from it
-include(cmake/changelog.cmake)
-daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
-
-include(cmake/package-notices.cmake)
 
 # Writes a file of the build folder where its content changes, and leaves
 # it alone where not, so that what depends on it is not made again
@@ -43,6 +39,13 @@ function(daydate_write path content)
   file(WRITE "${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${content}")
   configure_file("${PROJECT_BINARY_DIR}/CMakeFiles/daydate-write.tmp" "${path}" COPYONLY)
 endfunction()
+
+# The release's date, from the CHANGELOG's top entry: the written offer of the
+# sources holds for three years from it
+include(cmake/changelog.cmake)
+daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
+
+include(cmake/package-notices.cmake)
 
 # SECURITY.md, with the publisher's address on its Contact line
 file(READ SECURITY.md security)
@@ -64,9 +67,9 @@ macro(daydate_zip suffix)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${suffix})
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   if(notices)
-    set(CPACK_DAYDATE_BUILDINFO_FOR ${CPACK_PACKAGE_FILE_NAME}.zip)
-    set(CPACK_DAYDATE_BUILDINFO_NAME ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
-    list(APPEND package_files ${CPACK_DAYDATE_BUILDINFO_NAME})
+    set(buildinfo_for ${CPACK_PACKAGE_FILE_NAME}.zip)
+    set(buildinfo_name ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
+    list(APPEND package_files ${buildinfo_name})
   endif()
   set(CPACK_DAYDATE_COMPONENTS program)
 endmacro()
@@ -131,10 +134,8 @@ set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
 # An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
 # when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
 # took in (sbom-components.json) and the program as the package holds it, by
-# its path there: CPACK_DAYDATE_SBOM_PROGRAMS, one for each package of
-# CPACK_DAYDATE_SBOM_PACKAGES
-set(CPACK_DAYDATE_SBOM_PACKAGES)
-set(CPACK_DAYDATE_SBOM_PROGRAMS)
+# its path there: sbom_programs, the package's name and the path, for each
+set(sbom_programs)
 set(program ${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX})
 if(notices)
   foreach(name IN LISTS package_files)
@@ -153,12 +154,10 @@ if(notices)
     else()
       continue()
     endif()
-    list(APPEND CPACK_DAYDATE_SBOM_PACKAGES ${name})
-    list(APPEND CPACK_DAYDATE_SBOM_PROGRAMS ${path})
+    list(APPEND sbom_programs ${name} ${path})
     list(APPEND package_files ${name}.cdx.json)
   endforeach()
 endif()
-set(CPACK_DAYDATE_SBOM_COMPONENTS ${PROJECT_BINARY_DIR}/sbom-components.json)
 
 # The files that packing puts into the packages folder, one name a line, as
 # they are decided here: SHA256SUMS covers them, and CI reads their names.
@@ -166,7 +165,34 @@ list(SORT package_files)
 list(APPEND package_files SHA256SUMS)
 list(JOIN package_files "\n" listed)
 file(CONFIGURE OUTPUT package-files CONTENT "${listed}\n" @ONLY)
-set(CPACK_DAYDATE_PACKAGE_FILES ${package_files})
+
+# What packing takes from here for the files beside the packages, as one
+# file of data (packaging/notices/pack.py says what each entry is)
+set(packing "{}")
+foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}"
+        "homepage;${DAYDATE_HOMEPAGE}" "maintainer;${DAYDATE_CONTACT}"
+        "binary_dir;${PROJECT_BINARY_DIR}" "buildinfo;${buildinfo}"
+        "buildinfo_for;${buildinfo_for}" "buildinfo_name;${buildinfo_name}"
+        "sbom_components;${PROJECT_BINARY_DIR}/sbom-components.json")
+  list(GET pair 0 key)
+  list(SUBLIST pair 1 -1 value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(JSON packing SET "${packing}" ${key} "\"${value}\"")
+endforeach()
+string(JSON packing SET "${packing}" package_files "[]")
+foreach(name IN LISTS package_files)
+  string(JSON packing SET "${packing}" package_files 999999 "\"${name}\"")
+endforeach()
+string(JSON packing SET "${packing}" sbom_programs "{}")
+while(sbom_programs)
+  list(POP_FRONT sbom_programs name path)
+  string(JSON packing SET "${packing}" sbom_programs ${name} "\"${path}\"")
+endwhile()
+daydate_write(${PROJECT_BINARY_DIR}/packing.json "${packing}\n")
+set(CPACK_DAYDATE_PACKING ${PROJECT_BINARY_DIR}/packing.json)
+# the command of packaging/notices, as the notices run it
+set(CPACK_DAYDATE_NOTICES ${python})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-generator.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-file-times.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-checksums.cmake)

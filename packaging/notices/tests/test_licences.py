@@ -1,0 +1,73 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+"""The table of licences and the terms of archive members."""
+
+import os
+import re
+
+import pytest
+from license_expression import get_spdx_licensing
+
+from conftest import TREE
+from notices import licences, members
+
+
+@pytest.mark.parametrize("key", sorted(licences.BODIES))
+def test_each_body_has_a_valid_spdx_expression_and_its_texts(key):
+    body = licences.BODIES[key]
+    licensing = get_spdx_licensing()
+    parsed = licensing.parse(body["spdx"], validate=False)
+    unknown = [s for s in licensing.unknown_license_keys(parsed) if not s.startswith("LicenseRef-")]
+    assert not unknown, "%s names licences SPDX does not know: %s" % (key, unknown)
+    for text in body["texts"]:
+        assert os.path.isfile(os.path.join(TREE, "licenses", text)), "licenses/%s is missing" % text
+    assert body["part_of"] in [""] + list(licences.BODIES)
+    # a part of a body has no files or source package of its own
+    assert not body["part_of"] or not (body["files"] or body["debian"])
+
+
+@pytest.mark.parametrize("keys, expected", [
+    ([], "MIT"),
+    (["glibc", "fdlibm"], "MIT AND LGPL-2.1-or-later AND LicenseRef-scancode-sunpro"),
+    # an OR term keeps its parentheses, daydate's own MIT stands once
+    (["wasi_libc", "llvm", "compiler_rt"],
+     "MIT AND CC0-1.0 AND BSD-2-Clause AND Apache-2.0 WITH LLVM-exception AND (NCSA OR MIT)"),
+])
+def test_expression_joins_each_term_once(keys, expected):
+    assert licences.expression(keys) == expected
+
+
+@pytest.mark.parametrize("globs, name, matches", [
+    ("random.o,random_r.o", "random_r.o", True),
+    ("res_*.o", "res_init.o", True),
+    ("res_*.o", "res_init.o.x", False),
+    ("j[01n]f.o", "jnf.o", True),
+    ("j[01n]f.o", "j2f.o", False),
+    ("*", "libc.a(x.o)", False),          # a glob matches no parenthesis
+    ("libstdc++.a", "libstdc++.a", True),
+    ("?.o", "ab.o", False),
+])
+def test_glob_regex(globs, name, matches):
+    assert bool(re.search(members.glob_regex(globs), name)) == matches
+
+
+@pytest.mark.parametrize("body, archive, member, terms", [
+    ("gcc", "libgcc.a", "addtf3.o", "softfp"),
+    ("gcc", "libgcc.a", "_muldi3.o", "gcc"),
+    ("gcc", "libstdc++.a", "cp-demangle.o", "libiberty"),
+    ("glibc", "libc.a", "s_frexp.o", "fdlibm"),
+    ("glibc", "libm-2.36.a", "e_exp.o", "fdlibm"),
+    ("glibc", "libc.a", "random.o", "-"),
+    ("glibc", "libc.a", "exit.o", "glibc"),
+    ("glibc", "libpthread.a", "exit.o", ""),
+    ("mingw", "libmingwex.a", "lib32_libmingwex_a-getopt.o", "-"),
+])
+def test_terms_of_members_by_the_first_line_that_matches(body, archive, member, terms):
+    assert members.terms_of(members.read(), body, archive, member)[0] == terms
+
+
+def test_a_line_of_fewer_fields_stops(tmp_path):
+    table = tmp_path / "members.txt"
+    table.write_text("# a comment\nglibc libc.a *.o glibc\n")
+    with pytest.raises(SystemExit, match="a line of five fields"):
+        members.read(str(table))
