@@ -63,6 +63,25 @@ foreach(path IN LISTS CPACK_PACKAGE_FILES)
 endforeach()
 daydate_pack(sums ${made} --folder "${folder}" --output "${folder}/SHA256SUMS")
 
+# Once the last package is made, where the packages name a placeholder
+# publisher, say so: it matters only for publishing them
+string(JSON placeholders GET "${packing}" placeholders)
+set(present)
+foreach(path IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name "${path}" NAME)
+  list(APPEND present "${name}")
+endforeach()
+set(last ON)
+foreach(name IN LISTS package_files)
+  if(NOT EXISTS "${folder}/${name}" AND NOT name IN_LIST present)
+    set(last OFF)
+  endif()
+endforeach()
+if(placeholders AND last)
+  message(STATUS "daydate: these packages name a placeholder publisher, which matters only "
+    "if you publish them: configure with ${placeholders} to name yourself")
+endif()
+
 # The commit that the packages were made from, in a checkout whose tracked
 # files it holds as they stand (cmake/cpack-generator.cmake stops packing
 # otherwise): tools/release --reuse takes only packages of its own commit.

@@ -26,6 +26,10 @@ if(checkout)
   endif()
 endif()
 
+if(CPACK_DAYDATE_NPM_MISSING)
+  message(FATAL_ERROR "${CPACK_DAYDATE_NPM_MISSING}")
+endif()
+
 # The time that the packages record, read now, when they are made
 daydate_source_date(time "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
 if(time)

@@ -35,7 +35,7 @@ if(NOT DEFINED MAP OR NOT DEFINED SCRIPT)
 endif()
 cmake_path(ABSOLUTE_PATH SCRIPT OUTPUT_VARIABLE shown)
 cmake_path(RELATIVE_PATH shown BASE_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/..)
-set(remake "tools/hotpath remakes it for the toolchain at hand (then commit it)")
+set(remake "tools/hotpath remakes it for the toolchain at hand")
 
 # Says what the check found: fails where STRICT is on, else prints a line
 function(report text)
@@ -104,7 +104,7 @@ if(kind STREQUAL "lld")
   list(FILTER merged INCLUDE REGEX "\\.(str[0-9]+\\.[0-9]+|cst[0-9]+)\\)$")
   list(FILTER patterns EXCLUDE REGEX "\\.(str[0-9]+\\.[0-9]+|cst[0-9]+)\\)$")
   list(LENGTH merged aside)
-  set(aside " (lld's map names no file for ${aside} more, of merged strings and constants)")
+  set(aside " (lld's map does not show where ${aside} more, for merged strings and constants, fall)")
 endif()
 
 # Each input section as the script names it, one a line: the archive, a
@@ -135,7 +135,7 @@ endif()
 # how this build differs from those that the script was made from
 set(other "")
 if(NOT recorded STREQUAL TOOLCHAIN)
-  set(other "${made}, this build has ${TOOLCHAIN}")
+  set(other "${made}, and this build has ${TOOLCHAIN}")
 elseif(DEFINED CONFIG AND configuration AND NOT CONFIG STREQUAL configuration)
   if(NOT CONFIG)
     set(CONFIG "no")
@@ -149,8 +149,17 @@ if(missing GREATER 0 AND STRICT)
     "no input section of ${MAP}${aside}, so a query faults more often:\n  ${named_unmatched}\n"
     "(${made}; this build has ${TOOLCHAIN}.) ${remake}.")
 elseif(other)
-  message(NOTICE "daydate: ${other}: ${missing} of its ${total} patterns for ${library} "
-    "match nothing here${aside}; ${remake}")
+  # a build that the layout was not made for: the program is right, and
+  # nothing needs doing
+  if(missing EQUAL 0)
+    message(NOTICE "daydate: ${other}; all ${total} of its patterns for ${library} find "
+      "their section in this link${aside}, so the layout holds.")
+  else()
+    math(EXPR matched "${total} - ${missing}")
+    message(NOTICE "daydate: ${other}; ${matched} of its ${total} patterns for ${library} "
+      "find their section in this link${aside}. The program works the same; a query may "
+      "fault a little more often.")
+  endif()
 elseif(missing GREATER 0)
   message(WARNING "daydate: ${shown} is stale or broken: it was made with this build's "
     "toolchain, ${TOOLCHAIN}, but ${missing} of its ${total} patterns for ${library} match "

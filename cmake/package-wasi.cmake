@@ -51,5 +51,8 @@ if(NPM_PROGRAM)
   list(APPEND CPACK_DAYDATE_EXTERNAL_COMPONENTS npm)
   list(APPEND package_files ${CPACK_DAYDATE_NPM_FILE})
 else()
-  message(STATUS "daydate: no npm package among the packages: npm is missing")
+  # the module builds and its suite runs without npm; packing stops
+  # (cmake/cpack-generator.cmake)
+  string(CONCAT CPACK_DAYDATE_NPM_MISSING "daydate: the WebAssembly packages hold an npm "
+    "package, which npm packs, and npm is missing: sudo apt-get install npm, then configure again")
 endif()

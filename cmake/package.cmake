@@ -173,7 +173,8 @@ foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}"
         "homepage;${DAYDATE_HOMEPAGE}" "maintainer;${DAYDATE_CONTACT}"
         "binary_dir;${PROJECT_BINARY_DIR}" "buildinfo;${buildinfo}"
         "buildinfo_for;${buildinfo_for}" "buildinfo_name;${buildinfo_name}"
-        "sbom_components;${PROJECT_BINARY_DIR}/sbom-components.json")
+        "sbom_components;${PROJECT_BINARY_DIR}/sbom-components.json"
+        "placeholders;${DAYDATE_PLACEHOLDERS}")
   list(GET pair 0 key)
   list(SUBLIST pair 1 -1 value)
   string(REPLACE "\\" "\\\\" value "${value}")

@@ -67,10 +67,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
     string(REGEX REPLACE "^-D([A-Z_]+)=.*" "\\1" setting "${setting}")
     message(STATUS "placeholder ${setting}")
   endforeach()
-elseif(placeholders)
-  list(JOIN placeholders " and " placeholders)
-  message(STATUS "daydate: the packages name placeholders for their publisher: "
-                 "configure with ${placeholders}")
+else()
+  # packing says it, once the packages are made (cmake/cpack-checksums.cmake):
+  # it matters only to whoever publishes them
+  list(JOIN placeholders " and " DAYDATE_PLACEHOLDERS)
 endif()
 # rpm reads % as a macro
 string(REPLACE "%" "%%" rpm_homepage "${DAYDATE_HOMEPAGE}")
