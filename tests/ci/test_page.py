@@ -57,7 +57,9 @@ def tap_count(output, what):
 
 def test_every_test_of_the_page_passes(page_tests):
     status, output = page_tests
-    assert status == 0, "the tests of the page exited with %d:\n%s" % (status, output[-6000:])
+    failing = re.findall(r"^not ok [0-9]+ - (.*)$", output, re.M)
+    assert status == 0, "the tests of the page exited with %d, failing: %s\n%s" % (
+        status, "; ".join(failing) or "none", output[-6000:])
     failed = tap_count(output, "fail")
     assert failed == 0, "%d tests of the page failed:\n%s" % (failed, output[-6000:])
 
