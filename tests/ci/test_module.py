@@ -13,7 +13,7 @@ checks read; the .zip is read with zipfile.
 import re
 import sys
 import zipfile
-from pathlib import Path, PurePosixPath
+from pathlib import PurePosixPath
 
 import pytest
 
