@@ -317,13 +317,14 @@ def without(tool, *command, **options):
                         "sh", path, *command), **options)
 
 
-def suite_on(*program, options=()):
-    """The suite passes on an installed program (with a launcher in front of it)."""
+def suite_on(*program, options=(), whole=False):
+    """The suite passes on an installed program (with a launcher in front of it).
+    Returns the last line that it wrote, or all that it wrote where whole is set."""
     done = subprocess.run([sys.executable, "tests/blackbox.py", *options, "--", *map(str, program)],
                           capture_output=True, text=True)
     assert done.returncode == 0, "the suite on %s:\n%s" % (" ".join(map(str, program)),
                                                             _tail(done.stdout + done.stderr, 60))
-    return done.stderr.strip().split("\n")[-1]
+    return done.stdout + done.stderr if whole else done.stderr.strip().split("\n")[-1]
 
 
 def sums_check(preset):
