@@ -13,7 +13,8 @@
 # document.
 
 # the SHA-256 of the file PATH in the package FILE (a .deb, an .rpm, a tarball
-# or a .zip, which CMake's libarchive reads); stops where the package lacks it
+# or a .zip, which CMake's libarchive reads, or an .msi, which msiextract
+# unpacks); stops where the package lacks it
 function(daydate_packaged_sum out file path)
   if(file MATCHES "\\.html$")       # the page holds the module that it was made from
     file(SHA256 "${CPACK_DAYDATE_BINARY_DIR}/${path}" sum)
@@ -22,7 +23,16 @@ function(daydate_packaged_sum out file path)
   endif()
   set(unpacked "${CPACK_DAYDATE_BINARY_DIR}/CMakeFiles/sbom-unpacked")
   file(REMOVE_RECURSE "${unpacked}")
-  file(ARCHIVE_EXTRACT INPUT "${file}" DESTINATION "${unpacked}")
+  if(file MATCHES "\\.msi$")
+    file(MAKE_DIRECTORY "${unpacked}")
+    execute_process(COMMAND "${CPACK_DAYDATE_MSIEXTRACT}" -C "${unpacked}" "${file}"
+                    OUTPUT_QUIET RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "msiextract could not unpack ${file}")
+    endif()
+  else()
+    file(ARCHIVE_EXTRACT INPUT "${file}" DESTINATION "${unpacked}")
+  endif()
   if(file MATCHES "\\.deb$")           # an ar archive of the files' own tarball
     file(GLOB data "${unpacked}/data.tar.*")
     file(ARCHIVE_EXTRACT INPUT "${data}" DESTINATION "${unpacked}")

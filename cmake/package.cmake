@@ -107,7 +107,8 @@ else()
     list(APPEND package_files ${CPACK_DAYDATE_SOURCE_RPM_FILE})
   endif()
 endif()
-if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM OR CPACK_DAYDATE_PAGE_FILE)
+if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM OR CPACK_DAYDATE_PAGE_FILE
+   OR CPACK_DAYDATE_MSI)
   list(PREPEND CPACK_GENERATOR External)
 endif()
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
@@ -146,6 +147,8 @@ if(notices)
       set(path ${CPACK_PACKAGE_FILE_NAME}/${CMAKE_INSTALL_BINDIR}/${program})
     elseif(name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.zip")
       set(path ${CPACK_PACKAGE_FILE_NAME}/${program})
+    elseif(name STREQUAL "${CPACK_DAYDATE_MSI}")
+      set(path "Program Files/${PROJECT_NAME}/${program}")       # as msiextract -l lists it
     elseif(name STREQUAL "${CPACK_DAYDATE_NPM_FILE}")
       set(path package/${program})                              # npm pack's folder
     elseif(name STREQUAL "${CPACK_DAYDATE_PAGE_FILE}")
