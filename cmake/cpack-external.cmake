@@ -198,4 +198,9 @@ if(CPACK_DAYDATE_PAGE_FILE)
   list(APPEND built "${page}")
 endif()
 
+# the Windows installer, from the staged install of the program
+if(CPACK_DAYDATE_MSI)
+  include("${CMAKE_CURRENT_LIST_DIR}/cpack-msi.cmake")
+endif()
+
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${built})

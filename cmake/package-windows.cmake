@@ -25,3 +25,22 @@ if(notices)
 endif()
 daydate_zip(win32)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+
+# The installer, daydate-VERSION-win32.msi, of the same files: made by wixl
+# and msibuild (cmake/cpack-msi.cmake), with faketime for the time it records
+find_program(WIXL_PROGRAM wixl)
+find_program(MSIBUILD_PROGRAM msibuild)
+find_program(MSIEXTRACT_PROGRAM msiextract)
+find_program(FAKETIME_PROGRAM faketime)
+if(WIXL_PROGRAM AND MSIBUILD_PROGRAM AND MSIEXTRACT_PROGRAM AND FAKETIME_PROGRAM)
+  set(CPACK_DAYDATE_MSI ${PROJECT_NAME}-${PROJECT_VERSION}-win32.msi)
+  set(CPACK_DAYDATE_WIXL ${WIXL_PROGRAM})
+  set(CPACK_DAYDATE_MSIBUILD ${MSIBUILD_PROGRAM})
+  set(CPACK_DAYDATE_MSIEXTRACT ${MSIEXTRACT_PROGRAM})      # for its SBOM
+  set(CPACK_DAYDATE_FAKETIME ${FAKETIME_PROGRAM})
+  set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program)
+  list(APPEND package_files ${CPACK_DAYDATE_MSI})
+else()
+  message(STATUS "daydate: no installer (.msi) among the packages: wixl, msibuild, msiextract or faketime "
+                 "is missing (apt-get install wixl msitools faketime)")
+endif()

@@ -110,7 +110,8 @@ else()
     list(APPEND package_files ${CPACK_DAYDATE_SOURCE_RPM_FILE})
   endif()
 endif()
-if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM OR CPACK_DAYDATE_PAGE_FILE)
+if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM OR CPACK_DAYDATE_PAGE_FILE
+   OR CPACK_DAYDATE_MSI)
   list(PREPEND CPACK_GENERATOR External)
 endif()
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
@@ -147,6 +148,8 @@ if(notices)
       set(path ${CPACK_PACKAGE_FILE_NAME}/${CMAKE_INSTALL_BINDIR}/${program})
     elseif(name STREQUAL "${CPACK_PACKAGE_FILE_NAME}.zip")
       set(path ${CPACK_PACKAGE_FILE_NAME}/${program})
+    elseif(name STREQUAL "${CPACK_DAYDATE_MSI}")
+      set(path "Program Files/${PROJECT_NAME}/${program}")       # as msiextract -l lists it
     elseif(name STREQUAL "${CPACK_DAYDATE_NPM_FILE}")
       set(path package/${program})                              # npm pack's folder
     elseif(name STREQUAL "${CPACK_DAYDATE_PAGE_FILE}")
@@ -174,7 +177,7 @@ foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}"
         "binary_dir;${PROJECT_BINARY_DIR}" "buildinfo;${buildinfo}"
         "buildinfo_for;${buildinfo_for}" "buildinfo_name;${buildinfo_name}"
         "sbom_components;${PROJECT_BINARY_DIR}/sbom-components.json"
-        "placeholders;${DAYDATE_PLACEHOLDERS}")
+        "placeholders;${DAYDATE_PLACEHOLDERS}" "msiextract;${CPACK_DAYDATE_MSIEXTRACT}")
   list(GET pair 0 key)
   list(SUBLIST pair 1 -1 value)
   string(REPLACE "\\" "\\\\" value "${value}")

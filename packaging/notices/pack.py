@@ -20,6 +20,7 @@ import os
 import re
 import subprocess
 import tarfile
+import tempfile
 import time
 import uuid
 import zipfile
@@ -57,9 +58,10 @@ def record(template, package, name, now=None):
     return re.sub(r"@([A-Za-z_0-9/.+-]+)@", lambda m: values.get(m.group(1), ""), template)
 
 
-def packaged_sum(package, path, binary_dir):
+def packaged_sum(package, path, binary_dir, msiextract="msiextract"):
     """The SHA-256 of the file path in the package: a .deb, an .rpm, a
-    tarball or a .zip; the page holds the module that it was made from."""
+    tarball, a .zip or an .msi (which msiextract unpacks); the page holds the
+    module that it was made from."""
     if package.endswith(".html"):
         return sha256(os.path.join(binary_dir, path))
     content = None
@@ -83,6 +85,12 @@ def packaged_sum(package, path, binary_dir):
         with zipfile.ZipFile(package) as z:
             if path in z.namelist():
                 content = z.read(path)
+    elif package.endswith(".msi"):
+        with tempfile.TemporaryDirectory() as unpacked:
+            subprocess.run([msiextract, "-C", unpacked, package], stdout=subprocess.DEVNULL, check=True)
+            if os.path.isfile(os.path.join(unpacked, path)):
+                with open(os.path.join(unpacked, path), "rb") as f:
+                    content = f.read()
     if content is None:
         raise SystemExit("the SBOM of %s names the program %s, which the package does not hold"
                          % (package, path))
@@ -116,7 +124,8 @@ def document(packing, package, name, components, epoch=None):
     parts = [dict(c) for c in components["components"]]
     parts[0]["components"] = [{"type": "file", "bom-ref": "file", "name": program,
                                "hashes": [{"alg": "SHA-256", "content": packaged_sum(
-                                   package, program, packing["binary_dir"])}]}]
+                                   package, program, packing["binary_dir"],
+                                   packing.get("msiextract") or "msiextract")}]}]
     bom = {"bomFormat": "CycloneDX", "specVersion": "1.5", "serialNumber": "urn:uuid:%s" % serial,
            "version": 1,
            "metadata": {"timestamp": stamp,

@@ -24,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import tarfile
+import tempfile
 import zipfile
 from pathlib import Path
 from urllib.parse import quote, unquote
@@ -381,6 +382,8 @@ def packaged_paths(package):
     if name.endswith(".html"):
         page_module(package)
         return ["daydate.wasm"]
+    if name.endswith(".msi"):
+        return run("msiextract", "-l", package).split("\n")[:-1]
     raise AssertionError("no tool reads the files of " + name)
 
 
@@ -401,6 +404,10 @@ def packaged_file(package, path, work=None):
     if name.endswith(".html"):
         assert path == "daydate.wasm", "the page holds no " + path
         return page_module(package)
+    if name.endswith(".msi"):
+        with tempfile.TemporaryDirectory(dir=work) as unpacked:
+            run("msiextract", "-C", unpacked, package)
+            return (Path(unpacked) / path).read_bytes()
     raise AssertionError("no tool reads the files of " + name)
 
 
