@@ -107,7 +107,7 @@ def source_package_lint(copyright_text, folder):
     """lintian's verdict on a throwaway source package of the source tarball
     whose debian/copyright is COPYRIGHT_TEXT, as its Files patterns must let
     it: whether it takes it, and what it says."""
-    need("dpkg-source", "lintian", "tar")
+    need("dpkg-source", "lintian")
     need_package("python3-debian")
     from debian.deb822 import Deb822
     v = version("release")

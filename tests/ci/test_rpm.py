@@ -7,7 +7,7 @@ folders, the .deb's program installed into an rpm root, and rpmbuild
 holds the same program, notices and header.
 
 Their fields are read with rpm -qp --queryformat, the rpm recipe's with
-rpmspec, the CHANGELOG with python3-debian.
+rpm --specfile, the CHANGELOG with python3-debian.
 """
 
 import os
@@ -220,8 +220,8 @@ def test_source_rpms_licence_url_packager_and_changelog_are_the_rpms():
 
 
 def test_rpm_recipe_names_what_the_rpm_bundles(source_rpm_files):
-    need("rpmspec")
-    provides = run("rpmspec", "-q", "--provides", source_rpm_files / "daydate.rpm-recipe").split("\n")
+    need("rpm")
+    provides = run("rpm", "-q", "--specfile", "--provides", source_rpm_files / "daydate.rpm-recipe").split("\n")
     found = sorted(p for p in provides if p.startswith("bundled("))
     assert found == bundled(rpm_of()), "the rpm recipe provides %s, the .rpm %s" % (found, bundled(rpm_of()))
 
