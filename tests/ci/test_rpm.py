@@ -210,13 +210,24 @@ def test_source_rpms_tarball_is_the_source_tarball(source_rpm_files):
         "the source RPM's %s differs from build/release/packages'" % tarball.name
 
 
-HEADER = "%{LICENSE}|%{URL}|%{PACKAGER}\n[%{CHANGELOGTIME:day}|%{CHANGELOGNAME}\n%{CHANGELOGTEXT}\n]"
+def differences(package, other, forms):
+    """Where the header of a package says another thing than the other's:
+    each FORM (a name: a query format) that differs, with both."""
+    found = []
+    for name, form in forms.items():
+        mine, theirs = query(package, form), query(other, form)
+        if mine != theirs:
+            found.append("%s is %r, not %r" % (name, mine, theirs))
+    return found
+
+
+HEADER = {"LICENSE": "%{LICENSE}", "URL": "%{URL}", "PACKAGER": "%{PACKAGER}"}
+CHANGELOG = "[%{CHANGELOGTIME:day}|%{CHANGELOGNAME}\n%{CHANGELOGTEXT}\n]"
 
 
 def test_source_rpms_licence_url_packager_and_changelog_are_the_rpms():
-    found, wanted = query(source_rpm(), HEADER), query(rpm_of(), HEADER)
-    assert found == wanted, "the source RPM's licence, URL, packager and changelog differ from the .rpm's:\n" \
-        "  .rpm:       %r\n  source RPM: %r" % (wanted[:300], found[:300])
+    differ = differences(source_rpm(), rpm_of(), {**HEADER, "%changelog": CHANGELOG})
+    assert not differ, "the source RPM's header differs from the .rpm's: " + "; ".join(differ)
 
 
 def test_rpm_recipe_names_what_the_rpm_bundles(source_rpm_files):
@@ -302,8 +313,7 @@ def test_rebuilt_rpms_notices_are_the_tarballs(rebuilt):
 
 
 def test_rebuilt_rpms_licence_url_packager_and_bundled_are_the_rpms(rebuilt):
-    header = "%{LICENSE}|%{URL}|%{PACKAGER}"
-    found = (query(rebuilt["package"], header), bundled(rebuilt["package"]))
-    wanted = (query(rpm_of(), header), bundled(rpm_of()))
-    assert found == wanted, "the rebuilt .rpm's licence|URL|packager and what it bundles are %s, not %s" % (
-        found, wanted)
+    differ = differences(rebuilt["package"], rpm_of(), HEADER)
+    if bundled(rebuilt["package"]) != bundled(rpm_of()):
+        differ.append("it bundles %s, not %s" % (bundled(rebuilt["package"]), bundled(rpm_of())))
+    assert not differ, "the rebuilt .rpm's header differs from the .rpm's: " + "; ".join(differ)
