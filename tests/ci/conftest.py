@@ -411,6 +411,44 @@ def packaged_file(package, path, work=None):
     raise AssertionError("no tool reads the files of " + name)
 
 
+# --- the Linux packages of a build: the .deb, the .rpm, the tarballs
+
+def deb_of(preset="release"):
+    """The .deb of a build's packages."""
+    return package_file(preset, r"\.deb$")
+
+
+def rpm_of(preset="release"):
+    """The binary .rpm of a build's packages (not the source RPM)."""
+    return package_file(preset, r"(?<!\.src)\.rpm$")
+
+
+def tarball_of(preset="release"):
+    """The binary tarball of a build's packages."""
+    return package_file(preset, r"-linux-.*\.tar\.gz$")
+
+
+def source_tarball():
+    """The source tarball of the release build's packages."""
+    return package_file("release", r"^daydate-%s\.tar\.gz$" % re.escape(version("release")))
+
+
+def in_tarball(tarball, path):
+    """The bytes of the file PATH in the one folder that a tarball holds."""
+    with tarfile.open(tarball) as t:
+        folders = {name.split("/")[0] for name in t.getnames()}
+        assert len(folders) == 1, "%s holds %d folders, not one: %s" % (
+            Path(tarball).name, len(folders), ", ".join(sorted(folders)))
+        return t.extractfile(folders.pop() + "/" + path).read()
+
+
+def setting(name, preset="release"):
+    """A setting of the publisher (DAYDATE_CONTACT, DAYDATE_HOMEPAGE) that a build was configured with."""
+    value = cache(build(preset), name)
+    assert value, "build/%s was configured without %s" % (preset, name)
+    return value
+
+
 # --- the notices and the SBOMs
 
 def notices_bodies(notices):
