@@ -12,9 +12,10 @@ import json
 import os
 import re
 import subprocess
+import sys
 from pathlib import Path
 
-from conftest import HARDENING, HERE, clone, fails, need, read_json, run
+from conftest import HARDENING, HERE, TREE, clone, fails, need, read_json, run
 
 LABELS = ["lint"]
 BUILDS = []
@@ -214,9 +215,9 @@ def test_licenses_links_to_the_texts_that_license_and_licenses_hold():
 
 
 def test_licenses_names_daydates_licence_by_its_spdx_id():
-    spdx = re.search(r"^set\(daydate_spdx (.*)\)$", Path("cmake/licences.cmake").read_text(), re.M)
-    assert spdx, "cmake/licences.cmake sets no daydate_spdx"
-    text = Path("LICENSES") / (spdx.group(1) + ".txt")
+    sys.path.insert(0, str(TREE / "packaging"))
+    from notices import licences
+    text = Path("LICENSES") / (licences.DAYDATE_SPDX + ".txt")
     assert text.resolve() == Path("LICENSE").resolve(), "%s is %s, not LICENSE" % (
         text, text.resolve() if text.exists() else "missing")
 

@@ -17,13 +17,14 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 from datetime import datetime, timezone
 from email.utils import parsedate_to_datetime
 from pathlib import Path
 
 import pytest
 
-from conftest import (HERE, build, deb_of, distro, fails, in_tarball, need, need_package, notices_name,
+from conftest import (HERE, TREE, build, deb_of, distro, fails, in_tarball, need, need_package, notices_name,
                       package_file, packaged_file, read_json, rpm_of, run, sbom_check, sbom_components,
                       sbom_problems, sbom_spoilt, sbom_validate, setting, source_of, source_tarball, sums_check,
                       tarball_of, upstream, version, werror)
@@ -377,18 +378,21 @@ def test_rpms_licence_is_a_valid_spdx_expression():
 
 
 def notices_of(link_map, out):
-    """The notices of the release build's link, as its build writes them, from
-    the link map MAP, into OUT; whether they were written, and what cmake said."""
+    """The notices of the release build's link, as its build writes them
+    (packaging/notices, with the build's notices.json), from the link map
+    MAP, into OUT; whether they were written, and what was said."""
     folder = build("release")
     out.mkdir()
-    done = subprocess.run([
-        "cmake", "-DMAP=%s" % link_map, "-DOUT=%s" % out, "-DWINDOWS=OFF", "-DWASI=OFF", "-DNAME=daydate",
-        "-DVERSION=" + version("release"), "-DARCH=" + run("dpkg", "--print-architecture").strip(),
-        "-DCONTACT=" + setting("DAYDATE_CONTACT"), "-DHOMEPAGE=" + setting("DAYDATE_HOMEPAGE"),
-        "-DRELEASED=1 May 2026", "-DOFFER_UNTIL=1 May 2029", "-DLICENSE=LICENSE", "-DTEXTS=licenses",
-        "-DBUILD_DIR=%s" % folder, "-DCOMPILER_VERSION=" + run(compiler(), "-dumpfullversion").strip(),
-        "-DTOOLS=", "-P", "cmake/notices.cmake"], capture_output=True, text=True)
-    return done.returncode == 0, done.stdout + done.stderr
+    env = {**os.environ, "PYTHONPATH": str(TREE / "packaging"), "PYTHONDONTWRITEBYTECODE": "1"}
+    said = ""
+    for command in (["linked", "--map", link_map, "--output", out / "linked.json"],
+                    ["third-party-notices", "--linked", out / "linked.json", "--output", out / "THIRD-PARTY-NOTICES"]):
+        done = subprocess.run([sys.executable, "-m", "notices", command[0], "--config", folder / "notices.json",
+                               *command[1:]], capture_output=True, text=True, env=env)
+        said += done.stdout + done.stderr
+        if done.returncode != 0:
+            return False, said
+    return True, said
 
 
 def compiler():
@@ -415,7 +419,7 @@ def archive(name):
     ("libc", "random.o", r"stops: libc\.a\(random\.o\).* under other terms than the rest of The GNU C Library "
                          r"\(glibc\) \(libc6/copyright: 4\.4 BSD\)"),
     ("libm", "s_sin.o", r"^   Linked in:  (.*, )?libm-[0-9.]+\.a\(s_sin\.o\)(,|$)"),
-    ("libm", "fegetround.o", r"stops: whose terms cmake/members\.txt does not give: add a line for "
+    ("libm", "fegetround.o", r"stops: whose terms \S*members\.txt does not give: add a line for "
                              r"libm-[0-9.]+\.a\(fegetround\.o\) there"),
 ])
 def test_notices_of_a_link_that_takes_one_more_member(name, member, expected, tmp_path):
@@ -425,7 +429,7 @@ def test_notices_of_a_link_that_takes_one_more_member(name, member, expected, tm
     written, said = notices_of(link_map, tmp_path / "out")
     if expected.startswith("stops: "):
         assert not written, "the notices of a link that takes %s(%s) do not stop" % (name, member)
-        folded = re.sub(r"[ \n]+", " ", said)        # CMake folds its messages
+        folded = re.sub(r"[ \n]+", " ", said)
         assert re.search(expected[len("stops: "):], folded), \
             "the notices of a link that takes %s(%s) stop, but not saying %s:\n%s" % (name, member, expected, said)
     else:
