@@ -11,7 +11,6 @@ Command Prompt lines are run by tests/ci/check-guide, as a user types them.
 import os
 import re
 import zipfile
-from pathlib import Path
 
 import pytest
 from debian import deb822
