@@ -1,7 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""The same bytes from a second build (another folder, umask, time zone and locale; a locale that is missing or translated; the unpacked source tarball without git), the times that packages record, and the refusal to pack a version that is not committed.
+"""The same bytes from a second build (another folder, umask, time zone and
+locale; a locale that is missing or translated; the unpacked source tarball
+without git), the times that packages record, and the refusal to pack a
+version that is not committed.
 
 Each second build is made in a clone of the tree's last commit, in a folder
 of the check's own, and compared with the tree's builds by same_bytes

@@ -1,7 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""The 32-bit Windows program and its .zip: warnings as errors and the hardening flags, the tested daydate.exe in the .zip with the guide, licence, changelog and notices in CR LF, SHA256SUMS and the SBOM, the guide's Command Prompt lines under Wine, and the build without Wine.
+"""The 32-bit Windows program and its .zip: warnings as errors and the
+hardening flags, the tested daydate.exe in the .zip with the guide, licence,
+changelog and notices in CR LF, SHA256SUMS and the SBOM, the guide's Command
+Prompt lines under Wine, and the build without Wine.
 
 The .zip is read with zipfile, its program with pefile, its record of the
 build and the notices of Debian's packages with python3-debian. The guide's
