@@ -28,6 +28,10 @@ from conftest import (TREE, as_root, build, clone, need, need_package, package_f
 
 LABELS = ["reproducible"]
 BUILDS = ["release", "release-packages", "win32", "wasi"]
+# A .buildinfo names the packages that dpkg has installed, as they stand
+# when it is made: a second build while another check installs or removes a
+# package would name others
+LOCKS = ["dpkg"]
 
 # each build that is shipped: its preset, and the package preset that packs it
 PACKED = [("release", "package"), ("win32", "win32"), ("wasi", "wasi")]
@@ -199,6 +203,10 @@ def after_a_later_commit(place):
     return tree, later
 
 
+def utc(seconds):
+    return datetime.fromtimestamp(seconds, timezone.utc).strftime("%Y-%m-%d %H:%M:%S UTC")
+
+
 def first_member_time(data):
     """The time of the first member of a tar archive."""
     with tarfile.open(fileobj=io.BytesIO(data)) as t:
@@ -226,8 +234,7 @@ def test_a_package_made_after_a_later_commit_records_its_time(after_a_later_comm
     tree, later = after_a_later_commit
     package, = in_clone(tree, "release", pattern)
     found = read(package)
-    stamp = lambda t: datetime.fromtimestamp(t, timezone.utc).strftime("%Y-%m-%d %H:%M:%S")  # noqa: E731
-    assert found == later, "%s is %s, not the later commit's %s" % (what, stamp(found), stamp(later))
+    assert found == later, "%s is %s, not the later commit's %s" % (what, utc(found), utc(later))
 
 
 # --- a version that is not committed
