@@ -68,6 +68,7 @@ def test_win32_builds_with_warnings_as_errors_and_the_hardening_flags():
 
 
 def test_the_program_is_a_32_bit_windows_console_program():
+    need_package("python3-pefile")
     import pefile
     exe = pefile.PE(str(build("win32") / "daydate.exe"), fast_load=True)
     machine = pefile.MACHINE_TYPE[exe.FILE_HEADER.Machine]
