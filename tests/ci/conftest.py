@@ -311,11 +311,17 @@ def hardened(program):
     assert stack == ["RW"], "%s: the stack is %s, not RW" % (program, stack)
 
 
+def hiding(tool, *command):
+    """The command that runs COMMAND with the program TOOL hidden, in a mount
+    namespace of its own (for fails, or for run)."""
+    path = os.path.realpath(shutil.which(tool) or tool)
+    return as_root("unshare", "-m", "sh", "-ec", 'mount --bind /dev/null "$1"; shift; exec "$@"',
+                   "sh", path, *command)
+
+
 def without(tool, *command, **options):
     """Runs a command with the program TOOL hidden, in a mount namespace of its own."""
-    path = os.path.realpath(shutil.which(tool) or tool)
-    return run(*as_root("unshare", "-m", "sh", "-ec", 'mount --bind /dev/null "$1"; shift; exec "$@"',
-                        "sh", path, *command), **options)
+    return run(*hiding(tool, *command), **options)
 
 
 def suite_on(*program, options=(), whole=False):
