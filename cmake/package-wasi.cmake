@@ -53,6 +53,6 @@ if(NPM_PROGRAM)
 else()
   # the module builds and its suite runs without npm; packing stops
   # (cmake/cpack-generator.cmake)
-  string(CONCAT CPACK_DAYDATE_NPM_MISSING "daydate: the WebAssembly packages hold an npm "
-    "package, which npm packs, and npm is missing: sudo apt-get install npm, then configure again")
+  set(CPACK_DAYDATE_NPM_MISSING "daydate: the WebAssembly packages hold an npm package, \
+which npm packs, and npm is missing: sudo apt-get install npm, then configure again")
 endif()
