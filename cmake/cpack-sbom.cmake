@@ -49,6 +49,11 @@ function(daydate_sbom file package program_path sbom)
   endif()
   set(name "${CMAKE_MATCH_1}")
   set(address "${CMAKE_MATCH_2}")
+  # the .deb's own version, which a rebuild changes (VERSION+bN)
+  set(version "${CPACK_PACKAGE_VERSION}")
+  if(package MATCHES "\\.deb$")
+    set(version "${CPACK_DAYDATE_DEB_VERSION}")
+  endif()
   # the values are checked at configure: none holds a quote or a backslash
   set(bom "{
   \"bomFormat\": \"CycloneDX\",
@@ -61,7 +66,7 @@ function(daydate_sbom file package program_path sbom)
       \"type\": \"application\",
       \"bom-ref\": \"package\",
       \"name\": \"${CPACK_PACKAGE_NAME}\",
-      \"version\": \"${CPACK_PACKAGE_VERSION}\",
+      \"version\": \"${version}\",
       \"description\": \"the package ${package}\",
       \"hashes\": [{\"alg\": \"SHA-256\", \"content\": \"${sum}\"}],
       \"externalReferences\": [{\"type\": \"distribution\", \"url\": \"${CPACK_DAYDATE_HOMEPAGE}\"}]

@@ -74,7 +74,8 @@ if(DAYDATE_LINKER_MAP)
   add_custom_command(OUTPUT ${notices} built-using static-built-using buildinfo build-depends spdx-licence
                             bundled sbom-components.json ${manifest}
     COMMAND ${CMAKE_COMMAND} -DMAP=${map} -DOUT=${PROJECT_BINARY_DIR} -DWINDOWS=${WIN32} -DWASI=${WASI}
-            -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DARCH=${architecture}
+            -DNAME=${PROJECT_NAME} -DVERSION=${PROJECT_VERSION} -DDEB_VERSION=${DAYDATE_DEB_VERSION}
+            -DARCH=${architecture}
             "-DCONTACT=${DAYDATE_CONTACT}" "-DHOMEPAGE=${DAYDATE_HOMEPAGE}"
             "-DRELEASED=${released}" "-DOFFER_UNTIL=${offer_until}"
             -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE

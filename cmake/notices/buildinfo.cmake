@@ -149,6 +149,9 @@ endforeach()
 # the build's date, the package's time (cmake/cpack-checksums.cmake).
 if(WINDOWS OR WASI)
   set(buildinfo "Format: daydate build record 1.0\nSource: ${NAME}\nVersion: ${VERSION}\nHost: ${ARCH}\n")
+elseif(DEB_VERSION AND NOT DEB_VERSION STREQUAL VERSION)
+  # a rebuild (VERSION+bN) of the same source, as Debian records a binary-only upload
+  set(buildinfo "Format: 1.0\nSource: ${NAME} (${VERSION})\nBinary: ${NAME}\nArchitecture: ${ARCH}\nVersion: ${DEB_VERSION}\n")
 else()
   set(buildinfo "Format: 1.0\nSource: ${NAME}\nBinary: ${NAME}\nArchitecture: ${ARCH}\nVersion: ${VERSION}\n")
 endif()
