@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
@@ -43,8 +43,12 @@ import shutil
 import subprocess
 import sys
 
-from debian import deb822, debfile
-from debian.debian_support import Version
+try:
+    from debian import deb822, debfile
+    from debian.debian_support import Version
+except ImportError:
+    # tools/release imports this module in every mode, also in those that make no repository
+    deb822 = debfile = Version = None
 
 SUITE = "stable"
 COMPONENT = "main"
@@ -56,6 +60,12 @@ INSTALLED_KEYRING = "/etc/apt/keyrings/" + KEYRING
 
 class Refused(Exception):
     """A repository that cannot be made: why, and what to do."""
+
+
+def need_debian():
+    if deb822 is None:
+        raise Refused("python3-debian is missing for %s" % sys.executable,
+                      "apt-get install python3-debian, and run it with Debian's /usr/bin/python3")
 
 
 def sha256(path):
@@ -86,6 +96,7 @@ def url(homepage):
 def previous_repository(folder):
     """The .deb files of the repository in FOLDER (a release's folder, or
     its apt/), checked against its signed Release: {name: path}."""
+    need_debian()
     apt = os.path.join(folder, "apt") if os.path.isdir(os.path.join(folder, "apt")) else folder
     release = os.path.join(apt, "dists", SUITE, "Release")
     keyring = os.path.join(apt, KEYRING)
@@ -162,6 +173,7 @@ def make(folder, debs, key, homepage, previous=None):
     """Makes the repository in FOLDER from the .deb files DEBS (and those of
     the repository in PREVIOUS), signed by KEY; returns the paths of its
     files, relative to FOLDER."""
+    need_debian()
     for tool in ("apt-ftparchive", "gpg", "gpgv"):
         if not shutil.which(tool):
             raise Refused("%s is missing" % tool, "apt-get install apt-utils gnupg gpgv")
