@@ -42,9 +42,11 @@ EXAMPLE = "https://example.org/daydate/"
 KEYRING = "daydate-archive-keyring.gpg"
 PATH = "PATH=/usr/sbin:/usr/bin:/sbin:/bin"
 # what differs in a root after apt has run, whatever it did: the kernel's
-# and the session's folders, and apt's and dpkg's logs, caches and backups
-NOT_COMPARED = re.compile(r"^(proc|dev|tmp|run|var/log|var/cache/apt|var/cache/debconf|var/lib/dpkg/[^/]*-old"
-                          r"|var/lib/apt/lists/(lock|partial))(/|$)")
+# and the session's folders, apt's and dpkg's logs, caches and backups,
+# man-db's index (which its trigger writes anew) and the empty folders that
+# apt update makes for its lists
+NOT_COMPARED = re.compile(r"^(proc|dev|tmp|run|var/log|var/cache/apt|var/cache/debconf|var/cache/man"
+                          r"|var/lib/dpkg/[^/]*-old|var/lib/apt/lists/(lock|partial|auxfiles))(/|$)")
 
 
 # --- keys, packages and repositories
@@ -199,10 +201,12 @@ class Root:
 def system(arch):
     """tools/try-on-debian's Debian 12 system, once with curl, whose apt
     then knows no repository, and which writes dpkg's output to no terminal
-    (the roots have no /dev/pts): kept in build/apt-repository/ARCH."""
+    (the roots have no /dev/pts): kept in build/apt-repository/ARCH. Its
+    dpkg keeps no list of available packages, which debootstrap leaves and
+    whose priorities dpkg would write into its status at the next install."""
     base = Path(run(*as_root(TREE / "tools" / "try-on-debian", "--base", arch)).split("\n")[-2])
     kept = TREE / "build" / "apt-repository" / arch / "system"
-    if (kept / "usr" / "bin" / "curl").exists():
+    if (kept / "etc" / "apt" / "apt.conf.d" / "90no-pty").exists():
         return kept
     making = kept.with_name("making")
     making.parent.mkdir(parents=True, exist_ok=True)
@@ -210,7 +214,7 @@ def system(arch):
     run(*as_root("cp", "-a", base, making))
     root = Root(making)
     root.ok("apt-get update -q && apt-get install -q -y --no-install-recommends curl")
-    root.ok("apt-get clean && rm -rf /var/lib/apt/lists/* && : >/etc/apt/sources.list && "
+    root.ok("apt-get clean && rm -rf /var/lib/apt/lists/* && : >/etc/apt/sources.list && dpkg --clear-avail && "
             "echo 'Dpkg::Use-Pty \"0\";' >/etc/apt/apt.conf.d/90no-pty")
     run(*as_root("mv", making, kept))
     return kept
