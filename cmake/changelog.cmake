@@ -8,9 +8,10 @@
 # entry's trailer, as "22 December 2026", and the same day three years later,
 # the last day of the written offer of the sources (29 February gives 1 March).
 #
-# daydate_rpm_changelog(CHANGELOG RELEASE OUT_VAR): every entry as an .rpm's
+# daydate_rpm_changelog(CHANGELOG OUT_VAR): every entry as an .rpm's
 # %changelog holds it: "* Tue Dec 22 2026 Name <address> - VERSION-RELEASE",
 # then each change as "- text", its further lines indented by two blanks.
+# The release is 1, and N+1 for a rebuild VERSION+bN (CMakeLists.txt).
 
 set(daydate_months January February March April May June July August September
     October November December)
@@ -63,7 +64,7 @@ function(daydate_release_date path day_out until_out)
   message(FATAL_ERROR "CHANGELOG has no trailer line (\" -- Name <address>  date\")")
 endfunction()
 
-function(daydate_rpm_changelog path release out)
+function(daydate_rpm_changelog path out)
   daydate_changelog_lines(lines "${path}")
   string(ASCII 1 semicolon)
   set(text "")
@@ -74,6 +75,11 @@ function(daydate_rpm_changelog path release out)
     string(REPLACE "%" "%%" line "${line}")
     if(line MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^)]+)\\)")
       set(version "${CMAKE_MATCH_1}")
+      set(release 1)
+      if(version MATCHES "^(.+)\\+b([1-9][0-9]*)$")
+        set(version "${CMAKE_MATCH_1}")
+        math(EXPR release "${CMAKE_MATCH_2} + 1")
+      endif()
       set(items "")
     elseif(line MATCHES "^  \\* (.*)$")
       string(APPEND items "- ${CMAKE_MATCH_1}\n")

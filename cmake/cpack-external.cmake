@@ -72,7 +72,7 @@ if(CPACK_DAYDATE_DEB)
   string(REPLACE "\n \n" "\n .\n" description "${description}")
   file(WRITE "${control}/control"
     "Package: ${CPACK_PACKAGE_NAME}\n"
-    "Version: ${CPACK_PACKAGE_VERSION}\n"
+    "Version: ${CPACK_DAYDATE_DEB_VERSION}\n"
     "Architecture: ${CPACK_DAYDATE_DEB_ARCHITECTURE}\n"
     "Maintainer: ${CPACK_DAYDATE_MAINTAINER}\n"
     "Installed-Size: ${size}\n"
@@ -142,6 +142,7 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
     string(REPLACE "%" "%%" RPM_DESCRIPTION "${CPACK_DAYDATE_DESCRIPTION}")
     string(REPLACE "%" "%%" RPM_SUMMARY "${CPACK_DAYDATE_RPM_SUMMARY}")
     set(RPM_VERSION "${CPACK_PACKAGE_VERSION}")
+    set(RPM_RELEASE "${CPACK_DAYDATE_RPM_RELEASE}")
     set(RPM_URL "${CPACK_DAYDATE_RPM_HOMEPAGE}")
     set(RPM_PACKAGER "${CPACK_DAYDATE_MAINTAINER}")
     set(RPM_CONTACT "${CPACK_DAYDATE_MAINTAINER}")

@@ -88,7 +88,8 @@ if(DAYDATE_LINKER_MAP)
   list(FILTER tools EXCLUDE REGEX "-NOTFOUND$")
   # the build's settings, for every command of the notices
   set(settings "{}")
-  foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "arch;${architecture}"
+  foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "deb_version;${DAYDATE_DEB_VERSION}"
+          "arch;${architecture}"
           "contact;${DAYDATE_CONTACT}" "homepage;${DAYDATE_HOMEPAGE}"
           "released;${released}" "offer_until;${offer_until}"
           "license;${PROJECT_SOURCE_DIR}/LICENSE" "texts;${PROJECT_SOURCE_DIR}/licenses"

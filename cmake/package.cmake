@@ -104,7 +104,7 @@ else()
   if(RPMBUILD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
     set(CPACK_DAYDATE_RPMBUILD ${RPMBUILD_PROGRAM})
     set(CPACK_DAYDATE_RPM_RECIPE ${PROJECT_SOURCE_DIR}/packaging/daydate.rpm.in)
-    set(CPACK_DAYDATE_SOURCE_RPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}-1.src.rpm)
+    set(CPACK_DAYDATE_SOURCE_RPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}-${DAYDATE_RPM_RELEASE}.src.rpm)
     set(CPACK_DAYDATE_RPM_HOMEPAGE "${rpm_homepage}")
     set(CPACK_DAYDATE_RPM_SUMMARY "${CPACK_RPM_PACKAGE_SUMMARY}")
     list(APPEND package_files ${CPACK_DAYDATE_SOURCE_RPM_FILE})
@@ -131,6 +131,9 @@ endif()
 set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_CONTACT}")
 set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
+# the versions of a rebuild (CMakeLists.txt): the .deb's, and the .rpm's release
+set(CPACK_DAYDATE_DEB_VERSION ${DAYDATE_DEB_VERSION})
+set(CPACK_DAYDATE_RPM_RELEASE ${DAYDATE_RPM_RELEASE})
 
 # An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
 # when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
@@ -172,7 +175,7 @@ file(CONFIGURE OUTPUT package-files CONTENT "${listed}\n" @ONLY)
 # What packing takes from here for the files beside the packages, as one
 # file of data (packaging/notices/pack.py says what each entry is)
 set(packing "{}")
-foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}"
+foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "deb_version;${DAYDATE_DEB_VERSION}"
         "homepage;${DAYDATE_HOMEPAGE}" "maintainer;${DAYDATE_CONTACT}"
         "binary_dir;${PROJECT_BINARY_DIR}" "buildinfo;${buildinfo}"
         "buildinfo_for;${buildinfo_for}" "buildinfo_name;${buildinfo_name}"

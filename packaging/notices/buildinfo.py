@@ -152,8 +152,12 @@ def buildinfo(config, linked):
         text = "Format: daydate build record 1.0\nSource: %s\nVersion: %s\nHost: %s\n" % (
             name, version, arch)
     else:
+        # a rebuild (VERSION+bN) of the same source, as Debian records a
+        # binary-only upload: the source keeps its version
+        deb_version = config.get("deb_version") or version
+        source = name if deb_version == version else "%s (%s)" % (name, version)
         text = "Format: 1.0\nSource: %s\nBinary: %s\nArchitecture: %s\nVersion: %s\n" % (
-            name, name, arch, version)
+            source, name, arch, deb_version)
         text += "Checksums-Md5:\n@DAYDATE_CHECKSUMS_MD5@\nChecksums-Sha1:\n@DAYDATE_CHECKSUMS_SHA1@\n"
     text += "Checksums-Sha256:\n@DAYDATE_CHECKSUMS@\n"
     if origin:

@@ -121,6 +121,10 @@ def document(packing, package, name, components, epoch=None):
         raise SystemExit('the publisher "%s" is not "Name <address>"' % packing["maintainer"])
     stamp = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(time.time() if epoch is None else epoch))
     program = packing["sbom_programs"][name]
+    # the .deb's own version, which a rebuild changes (VERSION+bN)
+    version = packing["version"]
+    if name.endswith(".deb") and packing.get("deb_version"):
+        version = packing["deb_version"]
     parts = [dict(c) for c in components["components"]]
     parts[0]["components"] = [{"type": "file", "bom-ref": "file", "name": program,
                                "hashes": [{"alg": "SHA-256", "content": packaged_sum(
@@ -130,7 +134,7 @@ def document(packing, package, name, components, epoch=None):
            "version": 1,
            "metadata": {"timestamp": stamp,
                         "component": {"type": "application", "bom-ref": "package",
-                                      "name": packing["name"], "version": packing["version"],
+                                      "name": packing["name"], "version": version,
                                       "description": "the package " + name,
                                       "hashes": [{"alg": "SHA-256", "content": total}],
                                       "externalReferences": [{"type": "distribution",
