@@ -42,30 +42,47 @@ def signer(signature, signed):
     return found.group(1) if found else None
 
 
+def fingerprint(key):
+    listing = subprocess.run(["gpg", "--batch", "--with-colons", "--fingerprint", key],
+                             capture_output=True, text=True).stdout
+    found = re.search(r"^fpr:+([0-9A-F]{40}):", listing, re.M)
+    return found.group(1) if found else key
+
+
+def check_previous(previous, dist, key):
+    """Refuses, before anything is built, a previous release whose rpm/
+    this one cannot go on from: none, one that the release would remove
+    (its own folder), or one that the key did not sign."""
+    if not previous or not key:
+        return
+    if os.path.realpath(previous) == os.path.realpath(dist):
+        sys.exit("tools/release: %s is the folder that this release is made in: move it elsewhere, "
+                 "then name it with --previous" % previous)
+    before = os.path.join(previous, "rpm", "repodata")
+    asc = os.path.join(before, "repomd.xml.asc")
+    if not os.path.exists(asc):
+        sys.exit("tools/release: %s holds no signed dnf repository: name the folder of the "
+                 "previous release, as tools/release made it" % previous)
+    # a follower's dnf knows only the key that signed before
+    if signer(asc, os.path.join(before, "repomd.xml")) != fingerprint(key):
+        sys.exit("tools/release: %s is not signed by %s, the key of this release: release with "
+                 "the key of the previous one, which its followers hold" % (asc, fingerprint(key)))
+
+
 def make(dist, rpms, key, previous=None):
     """Makes dist/rpm from the signed .rpm files of dist that rpms names (the
     .src.rpm is left out: dnf installs programs), going on from
-    previous/rpm where previous is given; returns the names of its files, as
-    paths under dist. Without a key it says in one line that it makes none."""
+    previous/rpm where previous is given (check_previous checked it);
+    returns the names of its files, as paths under dist. Without a key it
+    says in one line that it makes none."""
     if not key:
         print("tools/release: no dnf repository (rpm/): it is signed, and DAYDATE_GPG_KEY names no key")
         return []
-    listing = subprocess.run(["gpg", "--batch", "--with-colons", "--fingerprint", key],
-                             capture_output=True, text=True).stdout
-    fingerprint = re.search(r"^fpr:+([0-9A-F]{40}):", listing, re.M).group(1)
+    signing = fingerprint(key)
     repo = os.path.join(dist, "rpm")
     shutil.rmtree(repo, ignore_errors=True)
     if previous:
-        before = os.path.join(previous, "rpm")
-        asc = os.path.join(before, "repodata", "repomd.xml.asc")
-        if not os.path.exists(asc):
-            sys.exit("tools/release: %s holds no signed dnf repository: name the folder of the "
-                     "previous release, as tools/release made it" % previous)
-        # a follower's dnf knows only the key that signed before
-        if signer(asc, os.path.join(before, "repodata", "repomd.xml")) != fingerprint:
-            sys.exit("tools/release: %s is not signed by %s, the key of this release: release with "
-                     "the key of the previous one, which its followers hold" % (asc, fingerprint))
-        shutil.copytree(before, repo)
+        shutil.copytree(os.path.join(previous, "rpm"), repo)
     os.makedirs(os.path.join(repo, "packages"), exist_ok=True)
     for name in rpms:
         if not name.endswith(".src.rpm"):
@@ -73,10 +90,10 @@ def make(dist, rpms, key, previous=None):
     # --update keeps what it read before of the packages that did not change
     run(["createrepo_c", "--quiet"] + (["--update"] if previous else []) + [repo])
     repomd = os.path.join(repo, "repodata", "repomd.xml")
-    run(["gpg", "--batch", "--yes", "--local-user", fingerprint, "--armor", "--detach-sign",
+    run(["gpg", "--batch", "--yes", "--local-user", signing, "--armor", "--detach-sign",
          "--output", repomd + ".asc", repomd])
     with open(os.path.join(repo, KEY), "w") as f:
-        f.write(subprocess.run(["gpg", "--batch", "--armor", "--export", fingerprint],
+        f.write(subprocess.run(["gpg", "--batch", "--armor", "--export", signing],
                                capture_output=True, text=True, check=True).stdout)
     url = os.environ["DAYDATE_HOMEPAGE"].rstrip("/") + "/rpm/"
     with open(os.path.join(repo, "daydate.repo"), "w") as f:

@@ -50,6 +50,9 @@ skip_if_unavailable=False
 # its logs, and its folder of module states
 DNF_OWN = ("var/cache/dnf", "var/lib/dnf", "var/log/dnf.log", "var/log/dnf.librepo.log",
            "var/log/dnf.rpm.log", "var/log/hawkey.log", "etc/dnf/modules.d")
+# the folders that a system's own packages (Fedora's filesystem) hold, which
+# the .rpm installs into and does not own
+FILESYSTEM = ("usr/bin", "usr/share/doc", "usr/share/man/man1", "var/cache", "var/lib", "var/log")
 MAIL = "daydate CI <ci@daydate.invalid>"
 
 
@@ -275,7 +278,8 @@ def test_the_repository_holds_the_release_own_signed_rpm_and_sha256sums_names_it
 
 @pytest.mark.parametrize("case, option", [
     ("of another key", "other"),
-    ("missing", "none")])
+    ("missing", "none"),
+    ("that the release would remove", "own")])
 def test_release_refuses_a_previous_repository(releases, keys, tmp_path, case, option):
     tree = releases["version"]["tree"]
     if option == "other":
@@ -285,28 +289,38 @@ def test_release_refuses_a_previous_repository(releases, keys, tmp_path, case, o
         wanted = "tools/release: %s is not signed by %s, the key of this release: release with the key of " \
                  "the previous one, which its followers hold" % (previous / "rpm/repodata/repomd.xml.asc",
                                                                  keys["other"]["fpr"])
-    else:
+    elif option == "none":
         previous = tmp_path
         env = {**releases["version"]["env"], "DAYDATE_GPG_KEY": keys["release"]["fpr"]}
         wanted = "tools/release: %s holds no signed dnf repository: name the folder of the previous " \
                  "release, as tools/release made it" % previous
+    else:
+        # the rebuild's own folder, build/dist/daydate-VERSION, as its previous release
+        tree = releases["rebuild"]["tree"]
+        previous = tree / "build/dist/daydate-1.0.1"
+        env = {**releases["rebuild"]["env"], "DAYDATE_GPG_KEY": keys["release"]["fpr"]}
+        wanted = "tools/release: %s is the folder that this release is made in: move it elsewhere, then " \
+                 "name it with --previous" % previous
     status, output = tools_release(tree, env, "--previous", previous, check=False)
     assert status != 0, "tools/release went on from a previous repository %s" % case
+    assert option != "own" or (previous / "rpm/repodata/repomd.xml.asc").exists(), \
+        "tools/release removed the previous release that it refused"
     assert output.rstrip("\n").split("\n")[-1] == wanted, "tools/release said, at its end:\n%s" % output[-600:]
 
 
 # --- where users are: dnf in an install root
 
 class Root:
-    """An install root with Fedora's dnf.conf, its own /etc/yum.repos.d and
-    an rpm database in /var/lib/rpm."""
+    """An install root with the system's folders, Fedora's dnf.conf, its own
+    /etc/yum.repos.d and an rpm database in /var/lib/rpm."""
 
     def __init__(self, folder):
         self.path = folder / "root"
         self.home = folder / "home"
         self.home.mkdir()
         (self.home / ".rpmmacros").write_text("%_dbpath /var/lib/rpm\n")
-        (self.path / "etc" / "yum.repos.d").mkdir(parents=True)
+        for folder in FILESYSTEM + ("etc/yum.repos.d",):
+            (self.path / folder).mkdir(parents=True)
         (self.path / "etc" / "dnf").mkdir()
         (self.path / "etc" / "dnf" / "dnf.conf").write_text(DNF_CONF)
         self.rpm("--initdb")
@@ -364,6 +378,7 @@ def follower(releases, site, keys, tmp_path_factory):
     "installed", "daydate", "program"}."""
     root = Root(tmp_path_factory.mktemp("follower"))
     steps = {"before": {"files": root.files(), "installed": root.installed()}}
+    publish(site, releases["first"]["dist"] / "rpm")
     root.add_repository(site[1])
     for (name, _, nevr, previous), command in zip(RELEASES, (["install"], ["upgrade", "--refresh"],
                                                               ["upgrade", "--refresh"])):
@@ -461,18 +476,21 @@ def package_of_another_key(repo, keys):
     remade(repo, keys)
 
 
-@pytest.mark.parametrize("spoil, wanted", [
-    (spoil_repomd, r"Error: Failed to download metadata for repo 'daydate': repomd\.xml GPG signature "
-                   r"verification error: Bad GPG signature"),
-    (other_key, r"Error: Failed to download metadata for repo 'daydate': repomd\.xml GPG signature "
-                r"verification error: Bad GPG signature"),
+# each fault, dnf's one error line, and the line before it that says why
+# where dnf says it apart
+BAD_REPOMD = r"Error: Failed to download metadata for repo 'daydate': repomd\.xml GPG signature " \
+             r"verification error: Bad GPG signature"
+@pytest.mark.parametrize("spoil, wanted, why", [
+    (spoil_repomd, BAD_REPOMD, None),
+    (other_key, BAD_REPOMD, None),
     (unsigned, r"Error: Failed to download metadata for repo 'daydate': GPG verification is enabled, but GPG "
-               r"signature is not available\. .*: Status code: 404 for \S+/rpm/repodata/repomd\.xml\.asc .*"),
-    (changed_package, r"Error: GPG check FAILED"),
-    (package_of_another_key, r"Error: GPG check FAILED"),
+               r"signature is not available\. .*: Status code: 404 for \S+/rpm/repodata/repomd\.xml\.asc .*", None),
+    (changed_package, r"Error: GPG check FAILED", r"Problem opening package daydate-1\.0\.0-1\.\w+\.rpm"),
+    (package_of_another_key, r"Error: GPG check FAILED",
+     r"Public key for daydate-1\.0\.0-1\.\w+\.rpm is not installed\. Failing package is: daydate-1\.0\.0-1\.\w+"),
 ], ids=["changed repomd.xml", "repository signed by another key", "unsigned repository",
         "changed package", "package signed by another key"])
-def test_dnf_refuses_and_installs_nothing(releases, site, keys, work, spoil, wanted):
+def test_dnf_refuses_and_installs_nothing(releases, site, keys, work, spoil, wanted, why):
     repo = work / "rpm"
     shutil.copytree(releases["first"]["dist"] / "rpm", repo)
     spoil(repo, keys)
@@ -484,6 +502,8 @@ def test_dnf_refuses_and_installs_nothing(releases, site, keys, work, spoil, wan
     errors = error_lines(output)
     assert len(errors) == 1 and re.fullmatch(wanted, errors[0]), \
         "dnf refused with %s, not %s:\n%s" % (errors, wanted, output[-2000:])
+    assert not why or any(re.fullmatch(why, line) for line in output.splitlines()), \
+        "dnf did not say why (%s):\n%s" % (why, output[-2000:])
     assert not [n for n in root.installed() if n.startswith("daydate")], "the root holds %s" % root.installed()
-    assert not (root.path / "usr").exists(), "the root holds usr/: %s" % sorted(
-        str(p.relative_to(root.path)) for p in (root.path / "usr").rglob("*"))[:10]
+    files = sorted(str(p.relative_to(root.path)) for p in (root.path / "usr").rglob("*") if not p.is_dir())
+    assert not files, "the root holds %s" % files
