@@ -374,14 +374,14 @@ def follower(releases, site, keys, tmp_path_factory):
     """A follower's root through the releases: before it adds the
     repository, then after dnf install and each dnf upgrade --refresh (the
     site serving each release's rpm/ in turn), then after it removes
-    daydate, the repository and the key. Each step is {"output",
-    "installed", "daydate", "program"}."""
+    daydate, the repository and the key. Each release's step is {"output",
+    "installed", "daydate", "program"}; before and after are {"files",
+    "installed"}."""
     root = Root(tmp_path_factory.mktemp("follower"))
     steps = {"before": {"files": root.files(), "installed": root.installed()}}
     publish(site, releases["first"]["dist"] / "rpm")
     root.add_repository(site[1])
-    for (name, _, nevr, previous), command in zip(RELEASES, (["install"], ["upgrade", "--refresh"],
-                                                              ["upgrade", "--refresh"])):
+    for (name, *_), command in zip(RELEASES, (["install"], ["upgrade", "--refresh"], ["upgrade", "--refresh"])):
         publish(site, releases[name]["dist"] / "rpm")
         _, output = root.dnf(*command, "daydate")
         program = root.path / "usr/bin/daydate"
