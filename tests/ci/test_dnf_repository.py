@@ -130,22 +130,23 @@ def next_version(tree):
     (tree / "CHANGELOG").write_text(str(changelog))
 
 
-def release_two(tree):
-    """The clone's .rpm has Release 2 (a rebuild of the same version)."""
-    path = tree / "cmake" / "package-linux.cmake"
-    text = path.read_text()
-    for old, new in (("set(CPACK_RPM_PACKAGE_RELEASE 1)", "set(CPACK_RPM_PACKAGE_RELEASE 2)"),
-                     ("${PROJECT_VERSION}-1.${CPACK_RPM_PACKAGE_ARCHITECTURE}.rpm",
-                      "${PROJECT_VERSION}-2.${CPACK_RPM_PACKAGE_ARCHITECTURE}.rpm")):
-        assert text.count(old) == 1, "cmake/package-linux.cmake holds %r %d times, not once" % (old, text.count(old))
-        text = text.replace(old, new)
-    path.write_text(text)
+def rebuilt(tree):
+    """The clone is the first rebuild of its version, X.Y.Z+b1, as its
+    CHANGELOG's top entry names it: its .rpm keeps the version and has
+    Release 2."""
+    from debian.changelog import Changelog
+    changelog = Changelog((tree / "CHANGELOG").read_text())
+    changelog.new_block(package="daydate", version="%s+b1" % changelog.version, distributions="unstable",
+                        urgency="medium", author=MAIL, date=formatdate(localtime=True),
+                        changes=["", "  * Rebuilt with a newer C library, which a follower of the repository gets.",
+                                 ""])
+    (tree / "CHANGELOG").write_text(str(changelog))
 
 
 # name, the edits of its clone, its version-release, the release it goes on from
 RELEASES = [("first", (one_workflow,), "1.0.0-1", None),
             ("version", (one_workflow, next_version), "1.0.1-1", "first"),
-            ("rebuild", (one_workflow, next_version, release_two), "1.0.1-2", "version")]
+            ("rebuild", (one_workflow, next_version, rebuilt), "1.0.1-2", "version")]
 
 
 def tools_release(tree, env, *options, check=True):
@@ -186,7 +187,10 @@ def releases(keys, site, tmp_path_factory):
     _, log = tools_release(made["first"]["tree"], {**env, "DAYDATE_GPG_KEY": ""})
     made["unsigned"] = {"log": log, "rpm": (made["first"]["tree"] / "build/dist" / version / "rpm").exists()}
     for name, _, nevr, previous in RELEASES:
-        dist = made[name]["tree"] / "build" / "dist" / ("daydate-" + nevr.split("-")[0])
+        # the release's folder is named by the CHANGELOG's top entry (X.Y.Z+bN for a rebuild)
+        from debian.changelog import Changelog
+        top = Changelog((made[name]["tree"] / "CHANGELOG").read_text()).version
+        dist = made[name]["tree"] / "build" / "dist" / ("daydate-%s" % top)
         options = ["--previous", made[previous]["dist"]] if previous else []
         _, made[name]["log"] = tools_release(made[name]["tree"], {**env, "DAYDATE_GPG_KEY": keys["release"]["fpr"]},
                                              *options)
