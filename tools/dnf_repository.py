@@ -55,7 +55,7 @@ def check_previous(previous, dist, key):
     (its own folder), or one that the key did not sign."""
     if not previous or not key:
         return
-    if os.path.realpath(previous) == os.path.realpath(dist):
+    if os.path.commonpath([os.path.realpath(previous), os.path.realpath(dist)]) == os.path.realpath(dist):
         sys.exit("tools/release: %s is the folder that this release is made in: move it elsewhere, "
                  "then name it with --previous" % previous)
     before = os.path.join(previous, "rpm", "repodata")

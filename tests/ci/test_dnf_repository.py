@@ -294,14 +294,16 @@ def test_release_refuses_a_previous_repository(releases, keys, tmp_path, case, o
                  "the previous one, which its followers hold" % (previous / "rpm/repodata/repomd.xml.asc",
                                                                  keys["other"]["fpr"])
     elif option == "none":
+        # the previous release's apt repository, but no rpm/
         previous = tmp_path
+        shutil.copytree(releases["first"]["dist"] / "apt", previous / "apt")
         env = {**releases["version"]["env"], "DAYDATE_GPG_KEY": keys["release"]["fpr"]}
         wanted = "tools/release: %s holds no signed dnf repository: name the folder of the previous " \
                  "release, as tools/release made it" % previous
     else:
         # the rebuild's own folder, build/dist/daydate-VERSION, as its previous release
         tree = releases["rebuild"]["tree"]
-        previous = tree / "build/dist/daydate-1.0.1"
+        previous = tree / "build/dist/daydate-1.0.1+b1"
         env = {**releases["rebuild"]["env"], "DAYDATE_GPG_KEY": keys["release"]["fpr"]}
         wanted = "tools/release: %s is the folder that this release is made in: move it elsewhere, then " \
                  "name it with --previous" % previous
