@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""Linux on a processor of another kind: the packages named for it and checked, the same bytes from another clone.
+"""Linux on a processor of another kind: the packages named for it and
+checked, the same bytes from another clone.
 
 Each target of another processor (cmake/targets.txt) is built by its preset
 linux-ARCH with Debian's cross compiler, its suite run under qemu-user.
@@ -143,7 +144,8 @@ def test_links_the_runtime_that_it_names_alone(target):
         sysroot = str(build_folder / "sysroot" / "root") + "/"
         assert any(path.startswith(sysroot) for path in found), \
             "%s/daydate.map names nothing of the sysroot %s" % (build_folder, sysroot)
-        others = [path for path in found if not path.startswith(sysroot) and not path.startswith(str(build_folder) + "/")]
+        others = [path for path in found
+                  if not path.startswith(sysroot) and not path.startswith(str(build_folder) + "/")]
         assert not others, "%s links what its sysroot does not hold: %s" % (preset(target), ", ".join(others))
     else:
         outside = [path for path in found if not path.startswith(str(build_folder) + "/")]
@@ -295,7 +297,8 @@ def test_buildinfo_says_what_dpkg_genbuildinfo_says(target, work):
         lacking = deb822.Deb822(f)
     lines = lacking["Installed-Build-Depends"].split("\n")
     kept = [line for line in lines if not line.strip().startswith("dpkg (= ")]
-    assert len(kept) == len(lines) - 1, "the .buildinfo names dpkg as installed %d times, not once" % (len(lines) - len(kept))
+    assert len(kept) == len(lines) - 1, \
+        "the .buildinfo names dpkg as installed %d times, not once" % (len(lines) - len(kept))
     lacking["Installed-Build-Depends"] = "\n".join(kept)
     spoilt = theirs.parent / ours.name
     spoilt.write_text(lacking.dump())
@@ -382,7 +385,8 @@ def test_second_build_elsewhere_gives_the_same_bytes(target, work):
         assert done.returncode == 0, "the second build: %s exited with %d:\n%s" % (
             " ".join(map(str, command)), done.returncode, (done.stdout + done.stderr)[-3000:])
     names = (first / "package-files").read_text().split()
-    differ = [n for n in names if not same_bytes(first / "packages" / n, second / "build" / preset(target) / "packages" / n)]
+    theirs = second / "build" / preset(target) / "packages"
+    differ = [n for n in names if not same_bytes(first / "packages" / n, theirs / n)]
     assert not differ, "a second build for %s gave other bytes of %s (diffoscope above)" % (
         preset(target), ", ".join(differ))
     for n in names:

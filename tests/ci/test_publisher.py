@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""The publisher's settings: placeholders said so at configure, set ones in every package, unsafe ones refused.
+"""The publisher's settings: placeholders said so at configure, set ones in
+every package, unsafe ones refused.
 
 cmake/publisher.cmake takes DAYDATE_CONTACT and DAYDATE_HOMEPAGE from -D,
 else from the environment (on the first configure, or over a placeholder),
@@ -129,7 +130,8 @@ def test_configure_names_no_placeholder_once_both_are_set(published, work):
 def test_deb_names_the_publisher(published):
     deb = package(published[1], r"\.deb$")
     found = [run("dpkg-deb", "-f", deb, field).strip() for field in ("Maintainer", "Homepage")]
-    assert found == [CONTACT, HOMEPAGE], "the .deb's Maintainer and Homepage are %s, not %s" % (found, [CONTACT, HOMEPAGE])
+    assert found == [CONTACT, HOMEPAGE], \
+        "the .deb's Maintainer and Homepage are %s, not %s" % (found, [CONTACT, HOMEPAGE])
 
 
 @pytest.mark.parametrize("pattern", [r"(?<!\.src)\.rpm$", r"\.src\.rpm$"], ids=["rpm", "source-rpm"])
@@ -211,7 +213,8 @@ def day(date):
     ("DAYDATE_HOMEPAGE", "https://example.org/'$(id)'"),
     ("DAYDATE_HOMEPAGE", "ftp://example.org/"),
     ("DAYDATE_HOMEPAGE", "https://example.org/a b"),
-])
+], ids=["contact-percent", "contact-quote", "contact-newline", "contact-address-alone",
+        "homepage-percent", "homepage-command", "homepage-ftp", "homepage-blank"])
 def test_configure_refuses_an_unsafe_setting(tree, name, value):
     status, output = configure(tree, "--fresh", "-B", "build/refused", "-D%s=%s" % (name, value), check=False)
     assert status != 0, "configure takes %s=%r:\n%s" % (name, value, output[-2000:])

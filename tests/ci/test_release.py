@@ -1,7 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
-"""tools/release: --reuse with throwaway keys makes one folder, one SHA256SUMS, every signature verified, the unsigned bytes CI's own, the signed program rebuilt the same; a placeholder or unsafe publisher refused, a draft marked as such; a runtime older than the archive offers refused.
+"""tools/release: --reuse with throwaway keys makes one folder, one
+SHA256SUMS, every signature verified, the unsigned bytes CI's own, the
+signed program rebuilt the same; a placeholder or unsafe publisher refused,
+a draft marked as such; a runtime older than the archive offers refused.
 
 The release is made in the tree itself from CI's builds of every packing
 workflow (--reuse), signed with a GnuPG key and a code-signing certificate
@@ -133,8 +136,8 @@ def test_release_refuses_a_target_runtime_older_than_the_archive_offers(work, ca
     copy = build_copy(work, cache)
     log = refused("--check-runtime", copy)
     pattern = said.format(newest=re.escape(newest_libc(s390x())))
-    assert re.search(pattern, log, re.M), "tools/release does not say why, nor what to do: no line matches %s in:\n%s" % (
-        pattern, log)
+    assert re.search(pattern, log, re.M), \
+        "tools/release does not say why, nor what to do: no line matches %s in:\n%s" % (pattern, log)
 
 
 def test_release_takes_the_newest_runtime_of_the_target():
@@ -217,7 +220,8 @@ def test_draft_sha256sums_names_draft_and_the_packages(draft, draft_tree):
     names = [n for n in (draft_tree / "build" / "names" / "package-files").read_text().split() if n != "SHA256SUMS"]
     expected = sorted(["DRAFT", *names])
     found = sorted(sums(draft[0]))
-    assert found == expected, "the draft's SHA256SUMS names\n  %s\nnot\n  %s" % ("\n  ".join(found), "\n  ".join(expected))
+    assert found == expected, "the draft's SHA256SUMS names\n  %s\nnot\n  %s" % (
+        "\n  ".join(found), "\n  ".join(expected))
 
 
 def test_draft_says_what_is_a_placeholder(draft):
@@ -458,10 +462,11 @@ def test_release_names_no_placeholder_publisher_but_in_the_source_tarball(releas
 
 def test_source_tarball_names_a_placeholder_in_the_commits_own_files_alone(unpacked):
     tracked = sorted(run("git", "grep", "-lE", PLACEHOLDER_RE.pattern.decode()).split())
+    assert tracked, "no file of the commit names the placeholders, as cmake/publisher.cmake must"
     top = unpacked / source_tarball() / source_tarball()[:-len(".tar.gz")]
     found = sorted(str(p.relative_to(top)) for p in naming_a_placeholder(top))
-    assert found == tracked, "the source tarball's files that name a placeholder are\n  %s\nnot the commit's own\n  %s" % (
-        "\n  ".join(found), "\n  ".join(tracked))
+    assert found == tracked, "the source tarball's files that name a placeholder are\n  %s\n" \
+        "not the commit's own\n  %s" % ("\n  ".join(found), "\n  ".join(tracked))
 
 
 def test_source_rpm_holds_the_release_source_tarball_and_its_recipe(released, unpacked):
@@ -494,7 +499,8 @@ def test_sha256sums_signature_verifies_with_the_release_key_alone(released, keys
     try:
         run("gpg", "--batch", "--quiet", "--import", dist / public_key(), env=env)
         found = first_fingerprint(run("gpg", "--with-colons", "--list-keys", env=env))
-        assert found == keys["fingerprint"], "the release's key is %s, not %s that signed" % (found, keys["fingerprint"])
+        assert found == keys["fingerprint"], \
+            "the release's key is %s, not %s that signed" % (found, keys["fingerprint"])
         run("gpg", "--batch", "--verify", dist / "SHA256SUMS.asc", dist / "SHA256SUMS", env=env)
     finally:
         subprocess.run(["gpgconf", "--kill", "all"], env={**os.environ, **env}, check=False)
