@@ -1,0 +1,222 @@
+# SPDX-FileCopyrightText: 2026 The daydate authors
+# SPDX-License-Identifier: MIT
+
+"""The publisher's settings: placeholders said so at configure, set ones in
+every package, unsafe ones refused.
+
+cmake/publisher.cmake takes DAYDATE_CONTACT and DAYDATE_HOMEPAGE from -D,
+else from the environment (on the first configure, or over a placeholder),
+else leaves placeholders, and says so. Each check configures a clone of the
+tree of its own, without CI's publisher in the environment.
+"""
+
+import email.utils
+import os
+import re
+import subprocess
+from datetime import timezone
+from pathlib import Path
+
+import pytest
+from debian import changelog, copyright
+
+from conftest import PUBLISHER, as_root, clone, configure_messages, need, read_json, run, source_of
+
+LABELS = ["configure", "package"]
+BUILDS = ["cyclonedx"]
+
+CONTACT = "Ann Example <ann@example.org>"
+HOMEPAGE = "https://example.org/daydate/"
+PLACEHOLDER = "Placeholder Publisher <placeholder@daydate.invalid>"
+# the start of the configure message that says the packages name placeholders
+PLACEHOLDERS = "daydate: the packages name placeholders for their publisher: "
+
+
+def without_publisher(**settings):
+    """The environment without CI's publisher, with these settings."""
+    environment = {k: v for k, v in os.environ.items() if k not in PUBLISHER}
+    return {**environment, **settings}
+
+
+def configure(tree, *options, environment=None, check=True):
+    """cmake --preset release in the clone, without CI's publisher in the
+    environment; returns what it wrote on both outputs."""
+    done = subprocess.run(["cmake", "--preset", "release", *options], cwd=tree, capture_output=True, text=True,
+                          env=environment or without_publisher())
+    output = done.stdout + done.stderr
+    if check:
+        assert done.returncode == 0, "cmake --preset release %s exited with %d:\n%s" % (
+            " ".join(options), done.returncode, output[-3000:])
+    return done.returncode, output
+
+
+def placeholder_lines(output, work):
+    log = Path(work) / "configure.log"
+    log.write_text(output)
+    return [m for m in configure_messages(log) if m.startswith(PLACEHOLDERS)]
+
+
+def setting(folder, name):
+    for line in (Path(folder) / "CMakeCache.txt").read_text().splitlines():
+        key, _, value = line.partition("=")
+        if key.split(":")[0] == name:
+            return value
+    return None
+
+
+@pytest.fixture(scope="module")
+def tree(tmp_path_factory):
+    """A clone of the tree for this file's checks, which goes when they end."""
+    work = tmp_path_factory.mktemp("publisher")
+    yield clone(work, "publisher")
+    subprocess.run(as_root("rm", "-rf", str(work)), check=False)
+
+
+def test_configure_says_in_one_line_that_the_packages_name_placeholders(tree, work):
+    _, output = configure(tree, "-B", "build/placeholders", "-DBUILD_TESTING=OFF")
+    lines = placeholder_lines(output, work)
+    assert len(lines) == 1, "configure says %d times that the packages name placeholders, not once:\n%s" % (
+        len(lines), output[-3000:])
+    assert re.search(r"DAYDATE_CONTACT=.* and -DDAYDATE_HOMEPAGE=", lines[0]), \
+        "the line does not name both settings: %s" % lines[0]
+
+
+# the environment's contact, -D's, the build folder's contact before, and the contact found
+@pytest.mark.parametrize("environment, given, before, found", [
+    (CONTACT, "", "", CONTACT),
+    (CONTACT, "Bo Example <bo@example.org>", "", "Bo Example <bo@example.org>"),
+    (CONTACT, "", "Bo Example <bo@example.org>", "Bo Example <bo@example.org>"),
+    (CONTACT, "", PLACEHOLDER, CONTACT),
+    ("", "", "", PLACEHOLDER),
+], ids=["environment", "given", "folder-set", "folder-placeholder", "none"])
+def test_environment_gives_the_default_contact(tree, environment, given, before, found):
+    # on the first configure, in a build folder that holds a placeholder, and
+    # never over a setting given
+    run("rm", "-rf", tree / "build" / "environment")
+    folder = ["-B", "build/environment", "-DBUILD_TESTING=OFF"]
+    if before:
+        configure(tree, *folder, "-DDAYDATE_CONTACT=" + before)
+    configure(tree, *folder, *(["-DDAYDATE_CONTACT=" + given] if given else []),
+              environment=without_publisher(DAYDATE_CONTACT=environment))
+    contact = setting(tree / "build" / "environment", "DAYDATE_CONTACT")
+    assert contact == found, "the contact from the environment (%s), -D (%s) and the folder (%s) is %r, not %r" % (
+        environment or "none", given or "none", before or "new", contact, found)
+
+
+@pytest.fixture(scope="module")
+def published(tree, tmp_path_factory):
+    """The release build of the clone with both settings given, packed: its
+    configure's output and its build folder."""
+    need("dpkg-deb", "rpm", "node")
+    _, output = configure(tree, "-DDAYDATE_CONTACT=" + CONTACT, "-DDAYDATE_HOMEPAGE=" + HOMEPAGE)
+    run("cmake", "--build", "--preset", "release", cwd=tree)
+    run("cpack", "--preset", "package", cwd=tree)
+    return output, tree / "build" / "release"
+
+
+def package(folder, pattern):
+    """The one file of the build's packages whose name matches."""
+    found = [n for n in (folder / "package-files").read_text().split() if re.search(pattern, n)]
+    assert len(found) == 1, "%s/package-files names %s for %s, not one file" % (folder, found, pattern)
+    return folder / "packages" / found[0]
+
+
+def test_configure_names_no_placeholder_once_both_are_set(published, work):
+    output, _ = published
+    lines = placeholder_lines(output, work)
+    assert not lines, "configure still says: %s" % lines
+
+
+def test_deb_names_the_publisher(published):
+    deb = package(published[1], r"\.deb$")
+    found = [run("dpkg-deb", "-f", deb, field).strip() for field in ("Maintainer", "Homepage")]
+    assert found == [CONTACT, HOMEPAGE], \
+        "the .deb's Maintainer and Homepage are %s, not %s" % (found, [CONTACT, HOMEPAGE])
+
+
+@pytest.mark.parametrize("pattern", [r"(?<!\.src)\.rpm$", r"\.src\.rpm$"], ids=["rpm", "source-rpm"])
+def test_rpm_names_the_publisher(published, pattern):
+    rpm = package(published[1], pattern)
+    found = run("rpm", "-qp", "--queryformat", "%{PACKAGER}|%{URL}", rpm).split("|")
+    assert found == [CONTACT, HOMEPAGE], "%s's Packager and URL are %s, not %s" % (rpm.name, found, [CONTACT, HOMEPAGE])
+
+
+@pytest.fixture(scope="module")
+def documents(published, tmp_path_factory):
+    """The .deb's documents folder, unpacked."""
+    folder = tmp_path_factory.mktemp("publisher-deb")
+    run("dpkg-deb", "-x", package(published[1], r"\.deb$"), folder)
+    return folder / "usr" / "share" / "doc" / "daydate"
+
+
+def test_copyright_names_the_publisher(documents):
+    with open(documents / "copyright", encoding="utf-8") as f:
+        header = copyright.Copyright(f).header
+    assert header.upstream_contact == (CONTACT,), \
+        "the copyright's Upstream-Contact is %s, not %s" % (header.upstream_contact, CONTACT)
+    assert header.source == HOMEPAGE, "the copyright's Source is %s, not %s" % (header.source, HOMEPAGE)
+
+
+def test_copyright_holds_the_written_offer_of_the_sources(published, documents):
+    offered(documents / "copyright", published[1])
+
+
+def test_security_md_names_the_publisher(documents):
+    lines = (documents / "SECURITY.md").read_text().splitlines()
+    assert "Contact: " + CONTACT in lines, "SECURITY.md has no line Contact: %s" % CONTACT
+
+
+def test_sbom_names_the_publisher_as_supplier(published):
+    supplier = read_json(str(package(published[1], r"\.deb$")) + ".cdx.json")["metadata"]["supplier"]
+    found = (supplier["name"], supplier["contact"][0]["email"], supplier["url"][0])
+    assert found == ("Ann Example", "ann@example.org", HOMEPAGE), "the SBOM's supplier is %s" % (found,)
+
+
+def offered(file, folder):
+    """FILE holds the written offer of the C library's source, from the
+    publisher that the build folder names, for three years from the date of
+    the CHANGELOG's top entry, for the exact source package that the
+    compiler's C library comes from."""
+    with open(Path(folder).parent.parent / "CHANGELOG", encoding="utf-8") as f:
+        date = email.utils.parsedate_to_datetime(changelog.Changelog(f).date).astimezone(timezone.utc)
+    try:
+        until = date.replace(year=date.year + 3)
+    except ValueError:      # from 29 February, as date(1) counts: 1 March
+        until = date.replace(year=date.year + 3, month=3, day=1)
+    source, version = re.fullmatch(r"(\S+) \(= (.*)\)", source_of("libc.a")).groups()
+    text = Path(file).read_text()
+
+    def says(what, pattern):
+        assert re.search(pattern, text, re.M), "%s: %s: no line matches %s" % (Path(file).name, what, pattern)
+
+    says("a written offer of the sources", re.escape("A written offer of the sources"))
+    says("for three years from the release", re.escape("For at least three years from the release of daydate %s on %s,"
+                                                      % (setting(folder, "CMAKE_PROJECT_VERSION"), day(date))))
+    says("until three years after the CHANGELOG's date", re.escape("that is until %s, its publisher," % day(until)))
+    says("the publisher", r"^ *%s$" % re.escape(setting(folder, "DAYDATE_CONTACT")))
+    says("the exact source package", re.escape("Debian's source package %s, version %s" % (source, version)) + "$")
+    says("where the publisher puts the sources", r"^ *%s$" % re.escape(setting(folder, "DAYDATE_HOMEPAGE")))
+    says("no more than the cost of giving the source", re.escape("for a charge no more than the"))
+
+
+def day(date):
+    """A day as the offer writes it: 22 December 2026."""
+    return "%d %s" % (date.day, date.strftime("%B %Y"))
+
+
+@pytest.mark.parametrize("name, value", [
+    ("DAYDATE_CONTACT", "Ann <ann@example.org>%(id)"),
+    ("DAYDATE_CONTACT", "Ann <ann@example.org>'; id; '"),
+    ("DAYDATE_CONTACT", "Ann <ann@example.org>\nX-Field: y"),
+    ("DAYDATE_CONTACT", "ann@example.org"),
+    ("DAYDATE_HOMEPAGE", "https://example.org/%(id)"),
+    ("DAYDATE_HOMEPAGE", "https://example.org/'$(id)'"),
+    ("DAYDATE_HOMEPAGE", "ftp://example.org/"),
+    ("DAYDATE_HOMEPAGE", "https://example.org/a b"),
+], ids=["contact-percent", "contact-quote", "contact-newline", "contact-address-alone",
+        "homepage-percent", "homepage-command", "homepage-ftp", "homepage-blank"])
+def test_configure_refuses_an_unsafe_setting(tree, name, value):
+    status, output = configure(tree, "--fresh", "-B", "build/refused", "-D%s=%s" % (name, value), check=False)
+    assert status != 0, "configure takes %s=%r:\n%s" % (name, value, output[-2000:])
+    assert re.search(r'^  %s is "' % name, output, re.M), "configure refuses %s=%r without saying why:\n%s" % (
+        name, value, output[-2000:])
