@@ -146,7 +146,12 @@ class Launcher:
                                % (" ".join(COMMAND), self.process.wait())) from None
         while b"\n" not in self.buffer:
             self.fill()
-        answer = json.loads(self.take(self.buffer.index(b"\n") + 1))
+        head = self.take(self.buffer.index(b"\n") + 1)
+        try:
+            answer = json.loads(head)
+        except ValueError:
+            raise RuntimeError("the launcher %s answered %s, not by the protocol of "
+                               "tests/cases.cjs" % (" ".join(COMMAND), shown(head))) from None
         return self.take(answer["stdout"]), self.take(answer["stderr"]), answer["status"]
 
     def close(self):

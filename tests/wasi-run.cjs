@@ -16,8 +16,8 @@
 // Where DAYDATE_SUITE_CASES is set, it runs many cases, each as a new
 // instance under a new WASI, the module compiled once (tests/cases.cjs).
 // Each case's standard input, output and error are files of its own, opened
-// for it alone and unlinked at once, which the module reads and writes by
-// their descriptors as it would a pipe's.
+// for it alone and unlinked at once: where a process of its own has pipes,
+// the module has regular files, which it reads and writes by the same calls.
 
 const fs = require('node:fs');
 const os = require('node:os');
