@@ -6,7 +6,7 @@
 output, nothing on standard error, and the exit status.
 
     blackbox.py [--eol lf|crlf] [--node-wasi|--page-host [--module-memory]]
-                [unittest arguments] -- COMMAND...
+                [--batch] [unittest arguments] -- COMMAND...
     blackbox.py --list
 
 COMMAND runs the program: its path, with a launcher such as an emulator in
@@ -22,20 +22,32 @@ memory at exit into the file that DAYDATE_MODULE_MEMORY names
 the page's WASI host (wasi/host.js), in a browser or under Node.js, which
 gives the module its standard input as bytes and collects what it writes:
 the cases of a closed, unreadable or full descriptor are skipped, and the
-one of memory is as under --node-wasi.  --list prints the groups of cases, one a line;
-a group's name, given as a unittest argument, runs that group alone.
+one of memory is as under --node-wasi.  --batch says that COMMAND, started
+with DAYDATE_SUITE_CASES set, runs many cases, each as the program would run
+as a process, by the protocol of tests/cases.cjs (the suite's launchers of
+the module do): the suite then starts it once, or once for each case that
+runs at once, and a case that sets a descriptor of its own (closed,
+unreadable or full) still runs as a process.  --list prints the groups of
+cases, one a line; a group's name, given as a unittest argument, runs that
+group alone.
+
+A case that fails is told in one line: its input, what was expected and
+what was found; a group's failing cases are counted at the end.
 """
 
 import argparse
 import concurrent.futures
 import datetime
+import json
 import os
 import random
 import re
+import select
 import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 INT_MIN, INT_MAX = -2**31, 2**31 - 1
@@ -44,6 +56,8 @@ EOL = b"\n"
 NODE_WASI = False
 PAGE_HOST = False
 MODULE_MEMORY = False
+BATCH = False
+TIMEOUT = 60              # seconds that one case may take
 WHITESPACE = b" \t\n\v\f\r"
 BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
 # closing a descriptor in the child between fork and exec
@@ -83,11 +97,107 @@ def char_device(path):
 
 
 def run(data=b"", args=(), env=None, **streams):
-    """Runs the program once; returns (stdout, stderr, exit status)."""
+    """Runs the program once, with data on standard input and the streams
+    that subprocess.run takes, if any; returns (stdout, stderr, exit status).
+    Under --batch a case that sets no stream of its own goes to this thread's
+    launcher; any other runs as a process."""
+    if BATCH and not streams:
+        return launcher().run(data, args, env)
     streams.setdefault("stdout", subprocess.PIPE)
     p = subprocess.run(COMMAND + list(args), input=data if "stdin" not in streams else None,
-                       stderr=subprocess.PIPE, env=env, timeout=60, **streams)
+                       stderr=subprocess.PIPE, env=env, timeout=TIMEOUT, **streams)
     return p.stdout, p.stderr, p.returncode
+
+
+class Launcher:
+    """One process of COMMAND that runs many cases, one after another, by
+    the protocol of tests/cases.cjs."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        env=dict(os.environ, DAYDATE_SUITE_CASES="1"))
+        self.fd = self.process.stdout.fileno()
+        self.buffer = bytearray()
+
+    def fill(self):
+        ready, _, _ = select.select([self.fd], [], [], TIMEOUT)
+        part = os.read(self.fd, 1 << 16) if ready else b""
+        if not part:
+            self.process.kill()
+            raise RuntimeError("the launcher %s %s" % (" ".join(COMMAND),
+                               "ended: status %s" % self.process.wait() if ready else
+                               "answered no case in %d s" % TIMEOUT))
+        self.buffer += part
+
+    def take(self, n):
+        while len(self.buffer) < n:
+            self.fill()
+        part = bytes(self.buffer[:n])
+        del self.buffer[:n]
+        return part
+
+    def run(self, data, args, env):
+        head = {"args": list(args), "env": env, "input": len(data)}
+        try:
+            self.process.stdin.write(json.dumps(head).encode() + b"\n" + data)
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise RuntimeError("the launcher %s ended: status %s"
+                               % (" ".join(COMMAND), self.process.wait())) from None
+        while b"\n" not in self.buffer:
+            self.fill()
+        head = self.take(self.buffer.index(b"\n") + 1)
+        try:
+            answer = json.loads(head)
+        except ValueError:
+            raise RuntimeError("the launcher %s answered %s, not by the protocol of "
+                               "tests/cases.cjs" % (" ".join(COMMAND), shown(head))) from None
+        return self.take(answer["stdout"]), self.take(answer["stderr"]), answer["status"]
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+LAUNCHERS = threading.local()     # each thread's launcher, under --batch
+STARTED = []
+
+
+def launcher():
+    if not hasattr(LAUNCHERS, "one"):
+        LAUNCHERS.one = Launcher()
+        STARTED.append(LAUNCHERS.one)
+    return LAUNCHERS.one
+
+
+def shown(data, cut=40):
+    """bytes as Python writes them, cut to cut characters where longer, with
+    their length"""
+    text = repr(data[:cut])
+    if len(data) <= cut and len(text) <= cut:
+        return text
+    return "%s... (%d bytes)" % (text[:cut], len(data))
+
+
+def described(result, status=True):
+    """(stdout, stderr, exit status) in words, the status where status is
+    true; stdout None is not looked at, a stderr that is a pattern is what
+    it must match"""
+    out, err, code = result
+    words = [] if out is None else [shown(out)]
+    if isinstance(err, re.Pattern):
+        words.append("stderr matching %s" % shown(err.pattern, 60))
+    elif err:
+        words.append("stderr %s" % shown(err))
+    return ", ".join(words + ["status %d" % code] * status)
+
+
+def agrees(expected, found):
+    return all(e is None or (e.search(f) is not None if isinstance(e, re.Pattern) else e == f)
+               for e, f in zip(expected, found))
+
+
+FAILED = {}     # for each group, [its failing cases, its cases]
 
 
 class Case(unittest.TestCase):
@@ -100,9 +210,29 @@ class Case(unittest.TestCase):
         if PAGE_HOST:
             self.skipTest(PAGE_BYTES)
 
-    def assertLine(self, data, expected, **kwargs):
-        out, err, status = run(data, **kwargs)
-        self.assertEqual((out, err, status), (expected, b"", 0), data[:60])
+    def assertCases(self, cases, at_most=None, about=""):
+        """Each (input, expected, found) case found what it expected; those
+        that did not are told one a line, at_most of them where it is given,
+        then counted."""
+        wrong = [case for case in cases if not agrees(case[1], case[2])]
+        counts = FAILED.setdefault(type(self).__name__, [0, 0])
+        counts[0] += len(wrong)
+        counts[1] += len(cases)
+        if wrong:
+            lines = ["%d of %d cases failed%s:" % (len(wrong), len(cases), about)]
+            for data, expected, found in wrong[:at_most]:
+                status = expected[2] != 0 or found[2] != 0     # told where not 0
+                lines.append("  input %s: expected %s; found %s" % (
+                    shown(data), described(expected, status), described(found, status)))
+            if len(wrong) > len(lines) - 1:
+                lines.append("  and %d more" % (len(wrong) - len(lines) + 1))
+            self.fail("\n".join(lines))
+
+    def assertLines(self, cases, **options):
+        """Each (input, line) case writes that line, nothing on standard
+        error, and exits with 0."""
+        self.assertCases([(data, (expected, b"", 0), run(data, **options))
+                          for data, expected in cases])
 
 
 class Conversion(Case):
@@ -134,24 +264,21 @@ class Conversion(Case):
             (b"10", line(1, 2)),         # no line end after the number
             (b"\v\f10\r\n", line(1, 2)),
         ]
-        for data, expected in cases:
-            with self.subTest(data=data):
-                self.assertLine(data, expected)
+        self.assertLines(cases)
 
     def test_arguments_environment_and_locale_change_nothing(self):
         env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8",
                    LC_NUMERIC="de_DE.UTF-8", TZ="Pacific/Kiritimati")
-        self.assertLine(b"1000\n", line(991, 2), args=["5", "--help", "-"], env=env)
+        self.assertLines([(b"1000\n", line(991, 2))], args=["5", "--help", "-"], env=env)
 
 
 class Calendar(Case):
     def test_day_numbers_name_the_real_dates(self):
         # -21 to 37 are 1 January to 28 February 2006: n days after 22 January
         origin = datetime.date(2006, 1, 22)
-        for n in range(-21, 38):
-            d = origin + datetime.timedelta(days=n)
-            with self.subTest(n=n):
-                self.assertLine(b"%d\n" % n, b"%d.%02d.%d" % (d.day, d.month, d.year) + EOL)
+        days = [(n, origin + datetime.timedelta(days=n)) for n in range(-21, 38)]
+        self.assertLines([(b"%d\n" % n, b"%d.%02d.%d" % (d.day, d.month, d.year) + EOL)
+                          for n, d in days])
 
 
 class Limits(Case):
@@ -167,28 +294,27 @@ class Limits(Case):
             (-(2**64) + 10, line(-2147483626, 1)),
             (10**400, line(2147483638, 2)),
         ]
-        for n, expected in cases:
-            with self.subTest(n=n):
-                self.assertLine(b"%d\n" % n, expected)
+        self.assertLines([(b"%d\n" % n, expected) for n, expected in cases])
 
     def test_long_run_of_leading_zeros(self):
-        self.assertLine(b"0" * 100000 + b"10\n", line(1, 2))
-        self.assertLine(b"-" + b"0" * 100000 + b"30\n", line(-8, 1))
+        self.assertLines([(b"0" * 100000 + b"10\n", line(1, 2)),
+                          (b"-" + b"0" * 100000 + b"30\n", line(-8, 1))])
 
 
 class FailedRead(Case):
     """Where no number can be read, the day number stays 0."""
 
     def test_nothing_numeric(self):
+        cases = []
         for data in [b"", b"\n", b" \t\r\n  ", b"abc\n", b"x10\n", b"-\n", b"+\n",
                      b"- 5\n", b"+-5\n", b"--5\n", b".5\n", b"\xff10\n", b"\x0010\n"]:
-            with self.subTest(data=data):
-                self.assertLine(data, line(22, 1))
+            cases.append((data, line(22, 1)))
+        self.assertLines(cases)
 
     @unittest.skipUnless(*POSIX_CHILD)
     def test_closed_standard_input(self):
         self.needClosedDescriptor()
-        self.assertLine(b"", line(22, 1), stdin=None, preexec_fn=lambda: os.close(0))
+        self.assertLines([(b"", line(22, 1))], stdin=None, preexec_fn=lambda: os.close(0))
 
     def test_unreadable_standard_input(self):
         self.needDescriptors()
@@ -198,7 +324,7 @@ class FailedRead(Case):
             except OSError as e:
                 self.skipTest("this system cannot open a folder as standard input: %s" % e)
             try:
-                self.assertLine(b"", line(22, 1), stdin=fd)
+                self.assertLines([(b"", line(22, 1))], stdin=fd)
             finally:
                 os.close(fd)
 
@@ -228,9 +354,7 @@ class ByteOrderMark(Case):
             (b"\xff\xfe1\x000\x00\r\x00\n\x00", line(22, 1)),
             (b"\xfe\xff\x001\x000", line(22, 1)),    # UTF-16 BE with its mark
         ]
-        for data, expected in cases:
-            with self.subTest(data=data):
-                self.assertLine(data, expected)
+        self.assertLines(cases)
 
 
 class RandomInput(Case):
@@ -256,22 +380,23 @@ class RandomInput(Case):
     def test_seeded_random_inputs(self):
         rng = random.Random(self.SEED)
         inputs = [self.sample(rng) for _ in range(self.COUNT)]
-        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        # under --batch, one launcher for each processor that this may use
+        workers = len(os.sched_getaffinity(0)) if BATCH and hasattr(os, "sched_getaffinity") \
+            else os.cpu_count() or 2
+        with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             results = list(pool.map(run, inputs))
-        wrong = [(data, got) for data, got in zip(inputs, results)
-                 if got != (date_line(day_number(data)), b"", 0)]
-        self.assertEqual(wrong[:10], [], "%d of %d inputs (seed %d)" %
-                         (len(wrong), self.COUNT, self.SEED))
+        self.assertCases([(data, (date_line(day_number(data)), b"", 0), found)
+                          for data, found in zip(inputs, results)],
+                         at_most=10, about=" (seed %d), the first 10" % self.SEED)
 
 
 class Output(Case):
     """A line that cannot be written is a failure: status 1 and a message."""
 
     def assertWriteFailure(self, **streams):
-        out, err, status = run(b"10\n", **streams)
-        self.assertEqual(status, 1)
-        self.assertRegex(err, rb"\Adaydate: cannot write standard output[^\r\n]*" +
-                         re.escape(EOL) + rb"\Z")
+        message = re.compile(rb"\Adaydate: cannot write standard output[^\r\n]*" +
+                             re.escape(EOL) + rb"\Z")
+        self.assertCases([(b"10\n", (None, message, 1), run(b"10\n", **streams))])
 
     @unittest.skipUnless(char_device("/dev/full"), "needs /dev/full, a device that is always full")
     def test_full_device(self):
@@ -300,9 +425,8 @@ class LongInput(Case):
         is the most it held."""
         with tempfile.TemporaryDirectory() as folder:
             report = os.path.join(folder, "memory")
-            out, err, status = run(self.BLANKS * chunks + b"12\n",
-                                   env=dict(os.environ, DAYDATE_MODULE_MEMORY=report))
-            self.assertEqual((out, err, status), (line(3, 2), b"", 0))
+            self.assertLines([(self.BLANKS * chunks + b"12\n", line(3, 2))],
+                             env=dict(os.environ, DAYDATE_MODULE_MEMORY=report))
             with open(report) as f:
                 return int(f.read()) // 1024
 
@@ -316,7 +440,9 @@ class LongInput(Case):
         else:
             before, after = self.process_memory()
         # holding any real part of the 32 MiB read would show here
-        self.assertLess(after - before, 4096, (before, after))
+        if after - before >= 4096:
+            self.fail("the memory grew by %d KiB, expected less than 4096: %d KiB after 1 MiB "
+                      "of blanks, %d KiB after 32 MiB more" % (after - before, before, after))
 
     def process_memory(self):
         """The program's peak memory, in KiB, after 1 MiB of blanks and
@@ -339,8 +465,19 @@ class LongInput(Case):
         finally:
             p.kill()
             p.wait()
-        self.assertEqual((out, err, p.returncode), (line(3, 2), b"", 0))
+        self.assertCases([(blanks * 528 + b"12\n", (line(3, 2), b"", 0),
+                           (out, err, p.returncode))])
         return before, after
+
+
+class Result(unittest.TextTestResult):
+    """A failure is told by its message alone, which names the cases that
+    failed; an error keeps its traceback."""
+
+    def _exc_info_to_string(self, err, test):
+        if issubclass(err[0], test.failureException):
+            return "%s\n" % err[1]
+        return super()._exc_info_to_string(err, test)
 
 
 def groups():
@@ -365,18 +502,28 @@ def main():
     hosts.add_argument("--node-wasi", action="store_true")
     hosts.add_argument("--page-host", action="store_true")
     parser.add_argument("--module-memory", action="store_true")
+    parser.add_argument("--batch", action="store_true")
     options, rest = parser.parse_known_args(argv[:split])
-    global COMMAND, EOL, NODE_WASI, PAGE_HOST, MODULE_MEMORY
+    global COMMAND, EOL, NODE_WASI, PAGE_HOST, MODULE_MEMORY, BATCH
     if options.module_memory and not (options.node_wasi or options.page_host):
         sys.exit("blackbox.py: --module-memory goes with --node-wasi or --page-host")
     NODE_WASI, PAGE_HOST = options.node_wasi, options.page_host
     MODULE_MEMORY = options.module_memory
+    BATCH = options.batch
     COMMAND = argv[split + 1:]
     if not COMMAND:
         sys.exit(__doc__)
     EOL = b"\r\n" if options.eol == "crlf" else b"\n"
-    result = unittest.main(argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    try:
+        runner = unittest.TextTestRunner(verbosity=2, resultclass=Result)
+        result = unittest.main(argv=[sys.argv[0]] + rest, testRunner=runner, exit=False).result
+    finally:
+        for one in STARTED:
+            one.close()
     if not result.wasSuccessful():
+        for group, (wrong, cases) in FAILED.items():
+            if wrong:
+                print("%s: %d of %d cases failed" % (group, wrong, cases), file=sys.stderr)
         sys.exit(1)
     if result.testsRun == 0:
         sys.exit("blackbox.py: %s ran no case: a case is a method whose name starts with test_"

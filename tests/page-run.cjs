@@ -17,6 +17,8 @@
 //       arguments, so ARGUMENTs are not passed on. Where
 //       DAYDATE_MODULE_MEMORY names a file, it writes into that file the
 //       size of the module's memory at exit, in bytes (tests/wasi-run.cjs).
+//       Where DAYDATE_SUITE_CASES is set, it takes many cases, one after
+//       another, and has the page run each (tests/cases.cjs).
 //
 // The tabs of the page are kept loaded between cases, one for each case that
 // runs at once; each run is a new instance of the module (wasi/host.js).
@@ -28,6 +30,7 @@ const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
+const { serve: serveCases, writeAll } = require(path.join(__dirname, 'cases.cjs'));
 
 // A request: the length of the input in 8 bytes, then the input. An answer:
 // one line of JSON.
@@ -46,10 +49,15 @@ function request(socket, input) {
   });
 }
 
-function writeAll(fd, bytes) {
-  for (let at = 0; at < bytes.length;) {
-    at += fs.writeSync(fd, bytes, at);
+// One run by the page: what the module wrote, its status and its memory;
+// where the page could not run it, status 125 and why, on standard error
+async function byPage(socket, input) {
+  const answer = await request(socket, input);
+  if (answer.error) {
+    return { stdout: Buffer.alloc(0), stderr: Buffer.from(`page-run: ${answer.error}\n`), status: 125 };
   }
+  return { stdout: Buffer.from(answer.stdout, 'base64'), stderr: Buffer.from(answer.stderr, 'base64'),
+           status: answer.status, memory: answer.memory };
 }
 
 async function launcher() {
@@ -57,18 +65,17 @@ async function launcher() {
   if (!socket) {
     throw new Error('DAYDATE_PAGE_SOCKET names no socket: run under node tests/page-run.cjs --page PAGE -- COMMAND');
   }
-  const answer = await request(socket, fs.readFileSync(0));
-  if (answer.error) {
-    process.stderr.write(`page-run: ${answer.error}\n`);
-    process.exitCode = 125;
+  if (process.env.DAYDATE_SUITE_CASES) {
+    await serveCases(({ input }) => byPage(socket, input));
     return;
   }
-  writeAll(1, Buffer.from(answer.stdout, 'base64'));
-  writeAll(2, Buffer.from(answer.stderr, 'base64'));
-  if (process.env.DAYDATE_MODULE_MEMORY) {
-    fs.writeFileSync(process.env.DAYDATE_MODULE_MEMORY, `${answer.memory}\n`);
+  const result = await byPage(socket, fs.readFileSync(0));
+  writeAll(1, result.stdout);
+  writeAll(2, result.stderr);
+  if (process.env.DAYDATE_MODULE_MEMORY && result.memory !== undefined) {
+    fs.writeFileSync(process.env.DAYDATE_MODULE_MEMORY, `${result.memory}\n`);
   }
-  process.exitCode = answer.status;
+  process.exitCode = result.status;
 }
 
 async function serve(file, command) {

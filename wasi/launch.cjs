@@ -6,7 +6,7 @@
 // runs: the standard input, output and error of this process, its
 // environment, the arguments given, and no folders. Shared by the npm
 // package's command (daydate.cjs) and the suite's launcher
-// (tests/wasi-run.cjs).
+// (tests/wasi-run.cjs), which runs many cases in one process by start().
 
 const fs = require('node:fs');
 
@@ -26,21 +26,28 @@ process.emitWarning = function (warning, ...rest) {
 
 // Runs the module in the file at path, with args as its arguments (its own
 // name first); returns its exit status and its memory, as it was at exit.
+function run(path, args) {
+  return start(new WebAssembly.Module(fs.readFileSync(path)), args, process.env);
+}
+
+// Runs a compiled module once, as a new instance under a new WASI, with args
+// as its arguments and env as its environment; stdio may name other
+// descriptors for its standard input, output and error ({stdin, stdout,
+// stderr}) than this process's. Returns as run() does.
 //
 // Node.js 20 on wants the version of WASI named, and gives the imports that
 // go with it by getImportObject(). Node.js 18 has no getImportObject(),
 // ignores the version and offers preview 1 alone, as the functions in
 // wasiImport, which the module imports as wasi_snapshot_preview1.
-function run(path, args) {
+function start(compiled, args, env, stdio = {}) {
   const { WASI } = require('node:wasi');
-  const wasi = new WASI({ version: 'preview1', args, env: process.env, returnOnExit: true });
+  const wasi = new WASI({ version: 'preview1', args, env, returnOnExit: true, ...stdio });
   const imports = typeof wasi.getImportObject === 'function'
     ? wasi.getImportObject()
     : { wasi_snapshot_preview1: wasi.wasiImport };
-  const compiled = new WebAssembly.Module(fs.readFileSync(path));
   const instance = new WebAssembly.Instance(compiled, imports);
   const status = wasi.start(instance);
   return { status: status === undefined ? 0 : status, memory: instance.exports.memory };
 }
 
-module.exports = { run };
+module.exports = { run, start };
