@@ -118,7 +118,7 @@ set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/cpack-external.cma
 
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_PACKAGE_VENDOR "The daydate authors")
+set(CPACK_PACKAGE_VENDOR "${daydate_holder}")       # from LICENSE (cmake/licence.cmake)
 set(CPACK_VERBATIM_VARIABLES ON)
 
 daydate_source_date(time ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
