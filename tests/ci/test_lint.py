@@ -80,6 +80,60 @@ def test_a_cpack_variable_that_nothing_sets_is_caught():
     assert found == ["CPACK_DAYDATE_NOWHERE"], "a script that reads CPACK_DAYDATE_NOWHERE: found unset %s" % found
 
 
+# --- packing.json, what configure hands to packing
+
+def uncommented(path):
+    """A CMake file's text without its comments (a whole line from #)."""
+    return re.sub(r"^\s*#.*$", "", Path(path).read_text(), flags=re.M)
+
+
+def packing_keys_read(cmake_texts, python_texts):
+    """The entries of packing.json that the cpack scripts read (with
+    daydate_packing(KEY...) or string(JSON ... GET "${packing}" KEY)) and that
+    packaging/notices/pack.py reads (packing["KEY"])."""
+    keys = set()
+    for text in cmake_texts:
+        for call in re.findall(r"\bdaydate_packing\(([^)]*)\)", text):
+            keys.update(call.split())
+        keys.update(re.findall(r'string\(JSON \w+ (?:ERROR_VARIABLE \w+ )?GET "\$\{packing\}" (\w+)', text))
+    for text in python_texts:
+        keys.update(re.findall(r'\bpacking\["(\w+)"\]', text))
+    return keys
+
+
+def packing_keys_written(texts):
+    """The entries that configure writes: daydate_packing(KEY ...) and
+    string(JSON packing SET "${packing}" KEY ...)."""
+    keys = set()
+    for text in texts:
+        keys.update(re.findall(r"\bdaydate_packing\((\w+)", text))
+        keys.update(re.findall(r'string\(JSON packing SET "\$\{packing\}" (\w+)', text))
+    return keys
+
+
+def packing_texts():
+    read = [uncommented(p) for p in sorted(Path("cmake").glob("cpack-*.cmake"))]
+    written = [uncommented(p) for p in sorted(Path("cmake").glob("package*.cmake"))]
+    return read, [Path("packaging/notices/pack.py").read_text()], written
+
+
+def test_every_packing_entry_that_packing_reads_is_written_by_configure():
+    read, python, written = packing_texts()
+    keys = packing_keys_read(read, python)
+    assert {"deb_file", "package_files", "sbom_programs", "maintainer"} <= keys, \
+        "the cpack scripts and pack.py read only %s of packing.json" % sorted(keys)
+    unwritten = sorted(keys - packing_keys_written(written))
+    assert not unwritten, "cmake/cpack-*.cmake or packaging/notices/pack.py read %s of packing.json, " \
+        "which cmake/package*.cmake do not write" % " ".join(unwritten)
+
+
+def test_a_packing_entry_that_nothing_writes_is_caught():
+    read, python, written = packing_texts()
+    keys = packing_keys_read(read + ["daydate_packing(deb_file nowhere)"], python + ['packing["elsewhere"]'])
+    found = sorted(keys - packing_keys_written(written))
+    assert found == ["elsewhere", "nowhere"], "reads of nowhere and elsewhere: found unwritten %s" % found
+
+
 # --- the presets and the README's table, from data/targets.json
 
 def test_presets_and_readme_are_as_tools_targets_writes_them():
