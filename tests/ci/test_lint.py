@@ -382,3 +382,28 @@ def test_the_hardening_flags_are_those_that_configure_names():
                       Path("CMakeLists.txt").read_text())
     assert said == HARDENING, "CMakeLists.txt says it compiles without %s, where conftest.HARDENING is %s" % (
         said, HARDENING)
+
+
+def test_a_copyright_line_without_c_and_with_a_range_of_years_reaches_every_reader(work):
+    # configure reads LICENSE once, by packaging/notices: the Windows
+    # resources, the packages' vendor and the Debian copyright file take it
+    need("cmake", "g++", "i686-w64-mingw32-g++-win32", "dpkg")
+    tree = clone(work, "range")
+    holder = own_licence(TREE)["holder"]
+    years = "2026-2027"
+    licence = tree / "LICENSE"
+    licence.write_text(re.sub(r"^Copyright .*$", "Copyright %s %s" % (years, holder), licence.read_text(),
+                              count=1, flags=re.M))
+    run("cmake", "-S", tree, "-B", tree / "linux", "-DCMAKE_BUILD_TYPE=Release")
+    run("cmake", "--build", tree / "linux", "--target", "notices")
+    run("cmake", "--preset", "win32", "-B", tree / "win32", cwd=tree)
+    vendor = re.search(r'^set\(CPACK_PACKAGE_VENDOR "(.*)"\)$', (tree / "linux" / "CPackConfig.cmake").read_text(), re.M)
+    assert vendor and vendor.group(1) == holder, "the vendor is %s" % (vendor and vendor.group(1))
+    with open(tree / "linux" / "copyright", encoding="utf-8") as f:
+        parsed = Copyright(f)
+    own, = [p.copyright for p in parsed.all_files_paragraphs() if p.files == ("*",)]
+    assert own == "%s %s" % (years, holder), "the copyright file's Files: * gives %r" % own
+    resources = (tree / "win32" / "daydate.rc").read_text()
+    for value in ['"LegalCopyright",   "Copyright (c) %s %s"' % (years, holder),
+                  '"CompanyName",      "%s"' % holder, '"Comments",         "MIT License; see LICENSE.txt"']:
+        assert value in resources, "daydate.rc lacks %s:\n%s" % (value, resources)
