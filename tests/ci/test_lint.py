@@ -387,7 +387,7 @@ def test_the_hardening_flags_are_those_that_configure_names():
 def test_a_copyright_line_without_c_and_with_a_range_of_years_reaches_every_reader(work):
     # configure reads LICENSE once, by packaging/notices: the Windows
     # resources, the packages' vendor and the Debian copyright file take it
-    need("cmake", "g++", "i686-w64-mingw32-g++-win32", "dpkg")
+    need("cmake", "g++", "i686-w64-mingw32-g++-win32")
     tree = clone(work, "range")
     holder = own_licence(TREE)["holder"]
     years = "2026-2027"
