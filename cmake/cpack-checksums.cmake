@@ -11,17 +11,11 @@
 get_filename_component(folder "${CPACK_PACKAGE_DIRECTORY}" ABSOLUTE)
 # What configure decided (cmake/package.cmake): packaging/notices/pack.py
 # says what each entry is
+include("${CMAKE_CURRENT_LIST_DIR}/cpack-packing.cmake")
+daydate_packing(package_files buildinfo_for buildinfo_name buildinfo placeholders notices
+                source_dir git binary_dir maintainer homepage)
+set(package_files ${packing_package_files})
 file(READ "${CPACK_DAYDATE_PACKING}" packing)
-string(JSON count LENGTH "${packing}" package_files)
-set(package_files)
-foreach(at RANGE 1 ${count})
-  math(EXPR at "${at} - 1")
-  string(JSON name GET "${packing}" package_files ${at})
-  list(APPEND package_files "${name}")
-endforeach()
-string(JSON buildinfo_for GET "${packing}" buildinfo_for)
-string(JSON buildinfo_name GET "${packing}" buildinfo_name)
-string(JSON buildinfo GET "${packing}" buildinfo)
 # The External generator (the .deb and the source tarball) also leaves a
 # description of the components, which is no package; the packages that
 # cpack makes after it (the tarball always) take it away.
@@ -34,7 +28,7 @@ foreach(path IN LISTS descriptions)
 endforeach()
 # packaging/notices writes each file beside the packages: one command each
 function(daydate_pack)
-  execute_process(COMMAND ${CPACK_DAYDATE_NOTICES} ${ARGN} --config "${CPACK_DAYDATE_PACKING}"
+  execute_process(COMMAND ${packing_notices} ${ARGN} --config "${CPACK_DAYDATE_PACKING}"
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "python3 -m notices ${ARGV0} failed")
@@ -52,8 +46,8 @@ foreach(path IN LISTS CPACK_PACKAGE_FILES)
   list(APPEND made --made "${path}")
   # the record of the build, with the checksums of its package and the time
   # of the build, now, not the package's time
-  if(name STREQUAL buildinfo_for AND EXISTS "${buildinfo}")
-    daydate_pack(record --package "${path}" --output "${folder}/${buildinfo_name}")
+  if(name STREQUAL packing_buildinfo_for AND EXISTS "${packing_buildinfo}")
+    daydate_pack(record --package "${path}" --output "${folder}/${packing_buildinfo_name}")
   endif()
   # the SBOM of each binary package, beside it
   string(JSON program ERROR_VARIABLE none GET "${packing}" sbom_programs "${name}")
@@ -65,7 +59,6 @@ daydate_pack(sums ${made} --folder "${folder}" --output "${folder}/SHA256SUMS")
 
 # Once the last package is made, where the packages name a placeholder
 # publisher, say so: it matters only for publishing them
-string(JSON placeholders GET "${packing}" placeholders)
 set(present)
 foreach(path IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name "${path}" NAME)
@@ -77,22 +70,22 @@ foreach(name IN LISTS package_files)
     set(last OFF)
   endif()
 endforeach()
-if(placeholders AND last)
+if(packing_placeholders AND last)
   message(STATUS "daydate: these packages name a placeholder publisher, which matters only "
-    "if you publish them: configure with ${placeholders} to name yourself")
+    "if you publish them: configure with ${packing_placeholders} to name yourself")
 endif()
 
 # The commit that the packages were made from, in a checkout whose tracked
 # files it holds as they stand (cmake/cpack-generator.cmake stops packing
 # otherwise): tools/release --reuse takes only packages of its own commit.
-include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/source-date.cmake")
-daydate_is_checkout(checkout "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
+include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
+daydate_is_checkout(checkout "${packing_source_dir}" "${packing_git}")
 set(commit "")
 if(checkout)
-  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" rev-parse HEAD WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}"
+  execute_process(COMMAND "${packing_git}" rev-parse HEAD WORKING_DIRECTORY "${packing_source_dir}"
                   OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
-set(build "${CPACK_DAYDATE_BINARY_DIR}")
+set(build "${packing_binary_dir}")
 if(commit MATCHES "^[0-9a-f]+$")
   file(WRITE "${build}/packed-commit" "${commit}\n")
 else()
@@ -101,4 +94,4 @@ endif()
 # and the publisher that they name, which tools/release --reuse holds to the
 # release's
 file(WRITE "${build}/packed-publisher"
-     "DAYDATE_CONTACT=${CPACK_DAYDATE_MAINTAINER}\nDAYDATE_HOMEPAGE=${CPACK_DAYDATE_HOMEPAGE}\n")
+     "DAYDATE_CONTACT=${packing_maintainer}\nDAYDATE_HOMEPAGE=${packing_homepage}\n")

@@ -14,9 +14,15 @@
 # commit gave other bytes. dpkg-deb, Debian's own tool, writes both as
 # Debian's tools read them; what it needs (DEBIAN/control, md5sums, the
 # installed size) is written here.
+# what configure decided (cmake/package.cmake)
+include("${CMAKE_CURRENT_LIST_DIR}/cpack-packing.cmake")
+daydate_packing(deb_file dpkg_deb deb_architecture dpkg_shlibdeps description binary_dir
+                maintainer homepage source_tarball git source_dir source_rpm_file rpmbuild
+                rpm_recipe rpm_summary rpm_homepage rpm_changelog spdx_licence bundled
+                npm npm_file page_file deb_version rpm_release)
 set(built)
 
-if(CPACK_DAYDATE_DEB)
+if(packing_deb_file)
   set(root "${CPACK_TEMPORARY_DIRECTORY}")
   set(control "${root}/DEBIAN")
   file(MAKE_DIRECTORY "${control}")
@@ -41,11 +47,11 @@ if(CPACK_DAYDATE_DEB)
 
   # a dynamic program depends on the libraries it links
   set(depends "")
-  if(CPACK_DAYDATE_DPKG_SHLIBDEPS)
+  if(packing_dpkg_shlibdeps)
     set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
     file(WRITE "${work}/debian/control"
          "Source: ${CPACK_PACKAGE_NAME}\n\nPackage: ${CPACK_PACKAGE_NAME}\nArchitecture: any\n")
-    execute_process(COMMAND "${CPACK_DAYDATE_DPKG_SHLIBDEPS}" -O "-e${root}/usr/bin/daydate"
+    execute_process(COMMAND "${packing_dpkg_shlibdeps}" -O "-e${root}/usr/bin/daydate"
                     WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE shlibs RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "dpkg-shlibdeps cannot name the libraries that daydate needs")
@@ -59,8 +65,8 @@ if(CPACK_DAYDATE_DEB)
   set(built_using "")
   foreach(field Built-Using Static-Built-Using)
     string(TOLOWER "${field}" file)
-    if(EXISTS "${CPACK_DAYDATE_BINARY_DIR}/${file}")
-      file(STRINGS "${CPACK_DAYDATE_BINARY_DIR}/${file}" value)
+    if(EXISTS "${packing_binary_dir}/${file}")
+      file(STRINGS "${packing_binary_dir}/${file}" value)
       if(value)
         string(APPEND built_using "${field}: ${value}\n")
       endif()
@@ -68,17 +74,17 @@ if(CPACK_DAYDATE_DEB)
   endforeach()
 
   # the extended description: each line indented, a blank one as a full stop
-  string(REPLACE "\n" "\n " description " ${CPACK_DAYDATE_DESCRIPTION}")
+  string(REPLACE "\n" "\n " description " ${packing_description}")
   string(REPLACE "\n \n" "\n .\n" description "${description}")
   file(WRITE "${control}/control"
     "Package: ${CPACK_PACKAGE_NAME}\n"
-    "Version: ${CPACK_DAYDATE_DEB_VERSION}\n"
-    "Architecture: ${CPACK_DAYDATE_DEB_ARCHITECTURE}\n"
-    "Maintainer: ${CPACK_DAYDATE_MAINTAINER}\n"
+    "Version: ${packing_deb_version}\n"
+    "Architecture: ${packing_deb_architecture}\n"
+    "Maintainer: ${packing_maintainer}\n"
     "Installed-Size: ${size}\n"
     "${depends}${built_using}"
     "Section: utils\n"
-    "Homepage: ${CPACK_DAYDATE_HOMEPAGE}\n"
+    "Homepage: ${packing_homepage}\n"
     "Priority: optional\n"
     "Description: ${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
     "${description}\n")
@@ -92,8 +98,8 @@ if(CPACK_DAYDATE_DEB)
   include("${CMAKE_CURRENT_LIST_DIR}/cpack-file-times.cmake")
   daydate_stage_times("${root}")
 
-  set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_DEB_FILE}")
-  execute_process(COMMAND "${CPACK_DAYDATE_DPKG_DEB}" --root-owner-group -Zxz --build "${root}" "${deb}"
+  set(deb "${CPACK_TOPLEVEL_DIRECTORY}/${packing_deb_file}")
+  execute_process(COMMAND "${packing_dpkg_deb}" --root-owner-group -Zxz --build "${root}" "${deb}"
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "dpkg-deb could not build ${deb}")
@@ -101,19 +107,19 @@ if(CPACK_DAYDATE_DEB)
   list(APPEND built "${deb}")
 endif()
 
-if(CPACK_DAYDATE_SOURCE_TARBALL)
+if(packing_source_tarball)
   set(name "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}")
   set(tarball "${CPACK_TOPLEVEL_DIRECTORY}/${name}.tar.gz")
-  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" archive --format=tar.gz "--prefix=${name}/"
+  execute_process(COMMAND "${packing_git}" archive --format=tar.gz "--prefix=${name}/"
                           -o "${tarball}" HEAD
-                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" RESULT_VARIABLE failed)
+                  WORKING_DIRECTORY "${packing_source_dir}" RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "git archive could not write ${tarball}")
   endif()
   # the commit's own version: the packages were configured with it
-  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" show HEAD:CMakeLists.txt
-                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE top)
-  include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/version.cmake")
+  execute_process(COMMAND "${packing_git}" show HEAD:CMakeLists.txt
+                  WORKING_DIRECTORY "${packing_source_dir}" OUTPUT_VARIABLE top)
+  include("${packing_source_dir}/cmake/version.cmake")
   daydate_project_version(committed "${top}")
   if(committed STREQUAL "")
     message(FATAL_ERROR "the last commit's CMakeLists.txt names no version in project()")
@@ -126,29 +132,29 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
 
   # The source RPM: the rpm recipe, from packaging/daydate.rpm.in, and the
   # source tarball, each with the package's time and the modes of any umask
-  if(CPACK_DAYDATE_SOURCE_RPM_FILE)
+  if(packing_source_rpm_file)
     set(rpm "${CPACK_TOPLEVEL_DIRECTORY}/source-rpm")
     file(REMOVE_RECURSE "${rpm}")
     file(MAKE_DIRECTORY "${rpm}/sources" "${rpm}/top" "${rpm}/out")
-    file(STRINGS "${CPACK_DAYDATE_SPDX_LICENCE}" RPM_LICENCE LIMIT_COUNT 1)
-    file(STRINGS "${CPACK_DAYDATE_BUNDLED}" bundled)
+    file(STRINGS "${packing_spdx_licence}" RPM_LICENCE LIMIT_COUNT 1)
+    file(STRINGS "${packing_bundled}" bundled)
     set(RPM_PROVIDES "")
     foreach(line IN LISTS bundled)
       string(APPEND RPM_PROVIDES "Provides:       ${line}\n")
     endforeach()
     list(JOIN bundled "\n" RPM_BUNDLED)
-    file(READ "${CPACK_DAYDATE_RPM_CHANGELOG}" RPM_CHANGELOG)
+    file(READ "${packing_rpm_changelog}" RPM_CHANGELOG)
     # rpm reads % as a macro
-    string(REPLACE "%" "%%" RPM_DESCRIPTION "${CPACK_DAYDATE_DESCRIPTION}")
-    string(REPLACE "%" "%%" RPM_SUMMARY "${CPACK_DAYDATE_RPM_SUMMARY}")
+    string(REPLACE "%" "%%" RPM_DESCRIPTION "${packing_description}")
+    string(REPLACE "%" "%%" RPM_SUMMARY "${packing_rpm_summary}")
     set(RPM_VERSION "${CPACK_PACKAGE_VERSION}")
-    set(RPM_RELEASE "${CPACK_DAYDATE_RPM_RELEASE}")
-    set(RPM_URL "${CPACK_DAYDATE_RPM_HOMEPAGE}")
-    set(RPM_PACKAGER "${CPACK_DAYDATE_MAINTAINER}")
-    set(RPM_CONTACT "${CPACK_DAYDATE_MAINTAINER}")
-    set(RPM_HOMEPAGE "${CPACK_DAYDATE_RPM_HOMEPAGE}")
+    set(RPM_RELEASE "${packing_rpm_release}")
+    set(RPM_URL "${packing_rpm_homepage}")
+    set(RPM_PACKAGER "${packing_maintainer}")
+    set(RPM_CONTACT "${packing_maintainer}")
+    set(RPM_HOMEPAGE "${packing_rpm_homepage}")
     set(recipe "${rpm}/sources/${CPACK_PACKAGE_NAME}.rpm-recipe")
-    configure_file("${CPACK_DAYDATE_RPM_RECIPE}" "${recipe}" @ONLY)
+    configure_file("${packing_rpm_recipe}" "${recipe}" @ONLY)
     file(COPY_FILE "${tarball}" "${rpm}/sources/${name}.tar.gz")
     file(CHMOD "${recipe}" "${rpm}/sources/${name}.tar.gz" PERMISSIONS
          OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -157,7 +163,7 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
     endif()
     # rpm records the recipe with its macros expanded: its folders are named
     # relative to the one it runs in, the same in every build folder
-    execute_process(COMMAND "${CPACK_DAYDATE_RPMBUILD}" -bs --quiet
+    execute_process(COMMAND "${packing_rpmbuild}" -bs --quiet
                             --define "_topdir top" --define "_sourcedir sources"
                             --define "_builddir BUILD" --define "_buildrootdir BUILDROOT"
                             --define "_srcrpmdir out"
@@ -166,22 +172,22 @@ if(CPACK_DAYDATE_SOURCE_TARBALL)
                             --define "clamp_mtime_to_source_date_epoch 1"
                             sources/${CPACK_PACKAGE_NAME}.rpm-recipe
                     WORKING_DIRECTORY "${rpm}" RESULT_VARIABLE failed)
-    file(RENAME "${rpm}/out/${CPACK_DAYDATE_SOURCE_RPM_FILE}"
-         "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_SOURCE_RPM_FILE}" RESULT failed_rename)
+    file(RENAME "${rpm}/out/${packing_source_rpm_file}"
+         "${CPACK_TOPLEVEL_DIRECTORY}/${packing_source_rpm_file}" RESULT failed_rename)
     if(failed OR failed_rename)
-      message(FATAL_ERROR "rpmbuild -bs could not make ${CPACK_DAYDATE_SOURCE_RPM_FILE}")
+      message(FATAL_ERROR "rpmbuild -bs could not make ${packing_source_rpm_file}")
     endif()
-    list(APPEND built "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_SOURCE_RPM_FILE}")
+    list(APPEND built "${CPACK_TOPLEVEL_DIRECTORY}/${packing_source_rpm_file}")
   endif()
 endif()
 
 # npm pack gives every file the same time and no owner, and keeps the modes
 # that the install gave them (0644, and 0755 for the command). It runs
 # offline, with a cache of its own, and asks the registry nothing.
-if(CPACK_DAYDATE_NPM)
-  set(tgz "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_NPM_FILE}")
+if(packing_npm)
+  set(tgz "${CPACK_TOPLEVEL_DIRECTORY}/${packing_npm_file}")
   file(REMOVE "${tgz}")
-  execute_process(COMMAND "${CPACK_DAYDATE_NPM}" pack --pack-destination "${CPACK_TOPLEVEL_DIRECTORY}"
+  execute_process(COMMAND "${packing_npm}" pack --pack-destination "${CPACK_TOPLEVEL_DIRECTORY}"
                           --offline --ignore-scripts --no-update-notifier --no-fund --no-audit
                           --loglevel=warn --cache "${CPACK_TOPLEVEL_DIRECTORY}/npm-cache"
                   WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}"
@@ -193,8 +199,8 @@ if(CPACK_DAYDATE_NPM)
 endif()
 
 # the page, daydate.html, as the .zip and the npm package hold it
-if(CPACK_DAYDATE_PAGE_FILE)
-  set(page "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_PAGE_FILE}")
+if(packing_page_file)
+  set(page "${CPACK_TOPLEVEL_DIRECTORY}/${packing_page_file}")
   file(COPY_FILE "${CPACK_TEMPORARY_DIRECTORY}/daydate.html" "${page}")
   list(APPEND built "${page}")
 endif()

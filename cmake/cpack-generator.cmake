@@ -3,15 +3,19 @@
 #
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).
 
-include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/c-locale.cmake")
-include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/source-date.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/c-locale.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
+# what configure decided (cmake/package.cmake)
+include("${CMAKE_CURRENT_LIST_DIR}/cpack-packing.cmake")
+daydate_packing(source_dir git npm_missing components external_components deb_file binary_dir
+                spdx_licence bundled)
 
 # The packages hold the last commit, and name it by its version and time: in
 # a checkout, tracked files with changes that are not committed stop them.
-daydate_is_checkout(checkout "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
+daydate_is_checkout(checkout "${packing_source_dir}" "${packing_git}")
 if(checkout)
-  execute_process(COMMAND "${CPACK_DAYDATE_GIT}" status --porcelain --untracked-files=no
-                  WORKING_DIRECTORY "${CPACK_DAYDATE_SOURCE_DIR}" OUTPUT_VARIABLE changed)
+  execute_process(COMMAND "${packing_git}" status --porcelain --untracked-files=no
+                  WORKING_DIRECTORY "${packing_source_dir}" OUTPUT_VARIABLE changed)
   if(NOT changed STREQUAL "")
     string(REGEX REPLACE "\n$" "" changed "${changed}")
     string(REPLACE "\n" ";" changed "${changed}")
@@ -26,28 +30,28 @@ if(checkout)
   endif()
 endif()
 
-if(CPACK_DAYDATE_NPM_MISSING)
-  message(FATAL_ERROR "${CPACK_DAYDATE_NPM_MISSING}")
+if(packing_npm_missing)
+  message(FATAL_ERROR "${packing_npm_missing}")
 endif()
 
 # The time that the packages record, read now, when they are made
-daydate_source_date(time "${CPACK_DAYDATE_SOURCE_DIR}" "${CPACK_DAYDATE_GIT}")
+daydate_source_date(time "${packing_source_dir}" "${packing_git}")
 if(time)
   set(ENV{SOURCE_DATE_EPOCH} ${time})
 endif()
 
 # What cmake/cpack-external.cmake packs holds its own files: Debian's
 # package, under /usr, or the npm package
-set(components ${CPACK_DAYDATE_COMPONENTS})
+set(components ${packing_components})
 if(CPACK_GENERATOR STREQUAL "External")
-  set(components ${CPACK_DAYDATE_EXTERNAL_COMPONENTS})
-  if(CPACK_DAYDATE_DEB)
+  set(components ${packing_external_components})
+  if(packing_deb_file)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   endif()
 endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS)
 foreach(component ${components})
-  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_DAYDATE_BINARY_DIR}" daydate ${component} /)
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${packing_binary_dir}" daydate ${component} /)
 endforeach()
 
 # A .zip records local times; UTC makes them the same in every time zone.
@@ -59,8 +63,8 @@ endforeach()
 set(ENV{TZ} UTC0)
 
 # The .rpm's licence and what it bundles, from the link (packaging/notices/texts.py)
-if(CPACK_GENERATOR STREQUAL "RPM" AND EXISTS "${CPACK_DAYDATE_SPDX_LICENCE}")
-  file(STRINGS "${CPACK_DAYDATE_SPDX_LICENCE}" CPACK_RPM_PACKAGE_LICENSE LIMIT_COUNT 1)
-  file(STRINGS "${CPACK_DAYDATE_BUNDLED}" bundled)
+if(CPACK_GENERATOR STREQUAL "RPM" AND EXISTS "${packing_spdx_licence}")
+  file(STRINGS "${packing_spdx_licence}" CPACK_RPM_PACKAGE_LICENSE LIMIT_COUNT 1)
+  file(STRINGS "${packing_bundled}" bundled)
   list(JOIN bundled ", " CPACK_RPM_PACKAGE_PROVIDES)
 endif()

@@ -16,7 +16,8 @@
 # The code that every version of daydate's installer shares: never change it
 set(upgrade_code "442FF14F-1BC0-4E79-8156-83DF9898A669")
 
-include("${CPACK_DAYDATE_SOURCE_DIR}/cmake/cpack-file-times.cmake")
+daydate_packing(source_dir maintainer homepage)
+include("${packing_source_dir}/cmake/cpack-file-times.cmake")
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 daydate_stage_times("${stage}")
 
@@ -45,13 +46,13 @@ set(MSI_UPGRADE_CODE "{${upgrade_code}}")
 set(MSI_VERSION "${CPACK_PACKAGE_VERSION}")
 # the publisher's name, as Apps & features shows it, and the homepage; the
 # configure lets neither hold < > or a quote, the homepage an & alone
-string(REGEX REPLACE " <[^>]*>$" "" publisher "${CPACK_DAYDATE_MAINTAINER}")
+string(REGEX REPLACE " <[^>]*>$" "" publisher "${packing_maintainer}")
 string(REPLACE "&" "&amp;" MSI_PUBLISHER "${publisher}")
-string(REPLACE "&" "&amp;" MSI_HOMEPAGE "${CPACK_DAYDATE_HOMEPAGE}")
+string(REPLACE "&" "&amp;" MSI_HOMEPAGE "${packing_homepage}")
 # wixl takes the files by paths relative to the .wxs
 file(RELATIVE_PATH MSI_STAGE "${CPACK_TOPLEVEL_DIRECTORY}" "${stage}")
 set(wxs "${CPACK_TOPLEVEL_DIRECTORY}/daydate.wxs")
-configure_file("${CPACK_DAYDATE_SOURCE_DIR}/windows/daydate.wxs.in" "${wxs}" @ONLY)
+configure_file("${packing_source_dir}/windows/daydate.wxs.in" "${wxs}" @ONLY)
 
 set(msi "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_MSI}")
 file(REMOVE "${msi}")

@@ -50,8 +50,8 @@ string(TOLOWER ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_S
 list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.tar.gz)
 # the tarball and the .rpm hold what cmake --install puts in place, the
 # Debian package its own
-set(CPACK_DAYDATE_COMPONENTS program texts)
-set(CPACK_DAYDATE_EXTERNAL_COMPONENTS program debian)
+daydate_packing(components LIST program texts)
+daydate_packing(external_components LIST program debian)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_GENERATOR TGZ)
@@ -73,13 +73,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endif()
   # The .deb, made by dpkg-deb from the staged install (cmake/cpack-external.cmake)
   if(DPKG_DEB_PROGRAM)
-    set(CPACK_DAYDATE_DEB ON)
-    set(CPACK_DAYDATE_DPKG_DEB ${DPKG_DEB_PROGRAM})
-    set(CPACK_DAYDATE_DEB_ARCHITECTURE ${architecture})
-    set(CPACK_DAYDATE_DEB_FILE ${PROJECT_NAME}_${DAYDATE_DEB_VERSION}_${architecture}.deb)
-    list(APPEND package_files ${CPACK_DAYDATE_DEB_FILE})
+    daydate_packing(dpkg_deb ${DPKG_DEB_PROGRAM})
+    daydate_packing(deb_architecture ${architecture})
+    daydate_packing(deb_file ${PROJECT_NAME}_${DAYDATE_DEB_VERSION}_${architecture}.deb)
+    list(APPEND package_files ${packing_deb_file})
     if(notices)
-      set(buildinfo_for ${CPACK_DAYDATE_DEB_FILE})
+      set(buildinfo_for ${packing_deb_file})
       set(buildinfo_name ${PROJECT_NAME}_${DAYDATE_DEB_VERSION}_${architecture}.buildinfo)
       list(APPEND package_files ${buildinfo_name})
     endif()
@@ -87,7 +86,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
       # a dynamic program depends on the libraries it links, which dpkg-shlibdeps names
       find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
       if(DPKG_SHLIBDEPS_PROGRAM)
-        set(CPACK_DAYDATE_DPKG_SHLIBDEPS ${DPKG_SHLIBDEPS_PROGRAM})
+        daydate_packing(dpkg_shlibdeps ${DPKG_SHLIBDEPS_PROGRAM})
       else()
         message(STATUS "daydate: the Debian package names no dependencies: dpkg-shlibdeps is missing")
       endif()
@@ -104,7 +103,7 @@ day, month and year (10 gives 1.02.2006). Day numbers -21 to 37 give the
 dates from 1 January to 28 February 2006.
 
 It is started once per query and reads no arguments, environment or files.]])
-set(CPACK_DAYDATE_DESCRIPTION "${description}")
+daydate_packing(description "${description}")
 
 # The .rpm holds what the tarball holds, the program as CPack stripped it
 # for the .deb, and owns no folder but its own.
@@ -118,8 +117,8 @@ set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 # License: with the SPDX expression of everything linked in, and
 # Provides: bundled(NAME) = VERSION for each body of code linked statically
 set(CPACK_RPM_PACKAGE_LICENSE ${daydate_spdx})
-set(CPACK_DAYDATE_SPDX_LICENCE ${PROJECT_BINARY_DIR}/spdx-licence)
-set(CPACK_DAYDATE_BUNDLED ${PROJECT_BINARY_DIR}/bundled)
+daydate_packing(spdx_licence ${PROJECT_BINARY_DIR}/spdx-licence)
+daydate_packing(bundled ${PROJECT_BINARY_DIR}/bundled)
 set(CPACK_RPM_PACKAGE_URL "${rpm_homepage}")
 # the release, 1 or a rebuild's N+1, stands in CPACK_RPM_FILE_NAME above too
 set(CPACK_RPM_PACKAGE_RELEASE ${DAYDATE_RPM_RELEASE})
@@ -127,7 +126,7 @@ set(CPACK_RPM_PACKAGE_RELEASE ${DAYDATE_RPM_RELEASE})
 daydate_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG rpm_changelog)
 daydate_write(${PROJECT_BINARY_DIR}/rpm-changelog "${rpm_changelog}")
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
-set(CPACK_DAYDATE_RPM_CHANGELOG ${CPACK_RPM_CHANGELOG_FILE})
+daydate_packing(rpm_changelog ${CPACK_RPM_CHANGELOG_FILE})
 # the licence and the notices install with rpm --excludedocs too
 set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE")
 if(notices)

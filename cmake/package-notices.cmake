@@ -11,16 +11,10 @@
 # command finds what the link took in (linked.json), and one command for
 # each file writes that file from it.
 include(CheckLinkerFlag)
-# daydate's own licence, as SPDX names it (packaging/notices/licences.py
-# names it too): the packages' licence where no notices are written
-set(daydate_spdx MIT)
+# daydate_spdx, daydate's own licence, is the packages' licence where no
+# notices are written; packaging/notices runs as ${python} (both from
+# cmake/licence.cmake)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
-# The Python that runs packaging/notices: the system's, which has
-# python3-debian where dpkg is, before another on the PATH
-find_program(DAYDATE_PYTHON NAMES python3 HINTS /usr/bin)
-if(NOT DAYDATE_PYTHON)
-  message(FATAL_ERROR "daydate: the notices need python3, which is missing")
-endif()
 find_program(DPKG_PROGRAM dpkg)
 if(DPKG_PROGRAM)
   execute_process(COMMAND ${DAYDATE_PYTHON} -c "import debian.deb822"
@@ -30,9 +24,6 @@ if(DPKG_PROGRAM)
                         "which ${DAYDATE_PYTHON} lacks")
   endif()
 endif()
-# packaging/notices, as a command
-set(python ${CMAKE_COMMAND} -E env PYTHONPATH=${PROJECT_SOURCE_DIR}/packaging PYTHONDONTWRITEBYTECODE=1
-           ${DAYDATE_PYTHON} -m notices)
 set(buildinfo)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
@@ -125,7 +116,8 @@ if(DAYDATE_LINKER_MAP)
   set(linked ${PROJECT_BINARY_DIR}/linked.json)
   add_custom_command(OUTPUT ${linked}
     COMMAND ${python} linked --config ${settings} --map ${map} --output ${linked}
-    DEPENDS daydate ${settings} ${notices_code} ${PROJECT_SOURCE_DIR}/packaging/notices/members.txt
+    DEPENDS daydate ${settings} ${notices_code} ${PROJECT_SOURCE_DIR}/data/members.txt
+            ${PROJECT_SOURCE_DIR}/data/licences.json
             $<$<BOOL:${DAYDATE_SYSROOT}>:${DAYDATE_SYSROOT}/packages>
     VERBATIM)
   # each file and what it reads besides
@@ -152,7 +144,7 @@ if(DAYDATE_LINKER_MAP)
     cmake_path(ABSOLUTE_PATH output BASE_DIRECTORY ${PROJECT_BINARY_DIR})
     add_custom_command(OUTPUT ${output}
       COMMAND ${python} ${command} --config ${settings} --linked ${linked} --output ${output}
-      DEPENDS ${linked} ${notices_code} ${reads}
+      DEPENDS ${linked} ${notices_code} ${PROJECT_SOURCE_DIR}/data/licences.json ${reads}
       VERBATIM)
     list(APPEND notices_outputs ${output})
   endforeach()

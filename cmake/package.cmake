@@ -9,12 +9,13 @@
 # when cpack packs.
 
 # cpack's scripts (cmake/cpack-*.cmake) run in cpack, not here: they read
-# what this file decides from the variables named CPACK_DAYDATE_*, which
-# CPack hands on to them as it does its own. CI checks that every one
-# they read is set here or in the parts that it includes: the publisher's
-# settings (publisher.cmake), the rule of the notices (package-notices.cmake)
-# and the packages of each kind of build (package-windows.cmake,
-# package-wasi.cmake, package-linux.cmake).
+# what this file decides as one file of data, packing.json, whose entries
+# daydate_packing() gives, here and in the parts that it includes (the
+# packages of each kind of build: package-windows.cmake, package-wasi.cmake,
+# package-linux.cmake); CPack hands on to them only its path,
+# CPACK_DAYDATE_PACKING, beside the CPACK_* variables that CPack itself
+# reads. CI checks that every entry that they read is written here or in
+# those parts.
 
 # Directories that the install makes get these modes whatever the umask
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -32,6 +33,35 @@ set(buildinfo_name)
 include(cmake/source-date.cmake)
 
 include(cmake/publisher.cmake)
+
+# daydate_packing(KEY VALUE) gives packing.json the entry KEY, a string, and
+# daydate_packing(KEY LIST [VALUE...]) an array of strings; either also sets
+# packing_KEY to the value, for what configure decides from it
+set(packing "{}")
+function(daydate_packing key)
+  set(values "${ARGN}")
+  if(values MATCHES "^LIST(;|$)")
+    list(POP_FRONT values)
+    set(json "[]")
+    foreach(value IN LISTS values)
+      daydate_json_string(value "${value}")
+      string(JSON json SET "${json}" 999999 "${value}")
+    endforeach()
+  else()
+    daydate_json_string(json "${values}")
+  endif()
+  string(JSON packing SET "${packing}" ${key} "${json}")
+  set(packing "${packing}" PARENT_SCOPE)
+  set(packing_${key} "${values}" PARENT_SCOPE)
+endfunction()
+# text as a JSON string, in quotes
+function(daydate_json_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
 
 # Writes a file of the build folder where its content changes, and leaves
 # it alone where not, so that what depends on it is not made again
@@ -63,7 +93,6 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS SECURITY.md)
 # WebAssembly packages
 macro(daydate_zip suffix)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_DAYDATE_ZIP ON)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${suffix})
   list(APPEND package_files ${CPACK_PACKAGE_FILE_NAME}.zip)
   if(notices)
@@ -71,7 +100,7 @@ macro(daydate_zip suffix)
     set(buildinfo_name ${CPACK_PACKAGE_FILE_NAME}.zip.build-record)
     list(APPEND package_files ${buildinfo_name})
   endif()
-  set(CPACK_DAYDATE_COMPONENTS program)
+  daydate_packing(components LIST program)
 endmacro()
 
 # the packages of each kind of build
@@ -86,14 +115,14 @@ endif()
 # The source tarball, daydate-VERSION.tar.gz: the last commit, by git
 # archive, which also writes the commit's time into it (packaging/commit-time).
 # The package workflow makes it beside the .deb.
-set(CPACK_DAYDATE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_DAYDATE_GIT "${GIT_EXECUTABLE}")
+daydate_packing(source_dir "${PROJECT_SOURCE_DIR}")
+daydate_packing(git "${GIT_EXECUTABLE}")
 # The Linux build makes it; the Windows and WebAssembly builds do not.
-daydate_is_checkout(CPACK_DAYDATE_SOURCE_TARBALL ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
-if(NOT CPACK_DAYDATE_SOURCE_TARBALL)
+daydate_is_checkout(source_tarball ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
+if(NOT source_tarball)
   message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
 elseif(WIN32 OR WASI)
-  set(CPACK_DAYDATE_SOURCE_TARBALL OFF)
+  set(source_tarball OFF)
 else()
   list(APPEND package_files ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
   # The source RPM: the rpm recipe, made from packaging/daydate.rpm.in when
@@ -102,15 +131,16 @@ else()
   # The native build alone makes it: a cross build's would bear the same
   # name, with another header.
   if(RPMBUILD_PROGRAM AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
-    set(CPACK_DAYDATE_RPMBUILD ${RPMBUILD_PROGRAM})
-    set(CPACK_DAYDATE_RPM_RECIPE ${PROJECT_SOURCE_DIR}/packaging/daydate.rpm.in)
-    set(CPACK_DAYDATE_SOURCE_RPM_FILE ${PROJECT_NAME}-${PROJECT_VERSION}-${DAYDATE_RPM_RELEASE}.src.rpm)
-    set(CPACK_DAYDATE_RPM_HOMEPAGE "${rpm_homepage}")
-    set(CPACK_DAYDATE_RPM_SUMMARY "${CPACK_RPM_PACKAGE_SUMMARY}")
-    list(APPEND package_files ${CPACK_DAYDATE_SOURCE_RPM_FILE})
+    daydate_packing(rpmbuild ${RPMBUILD_PROGRAM})
+    daydate_packing(rpm_recipe ${PROJECT_SOURCE_DIR}/packaging/daydate.rpm.in)
+    daydate_packing(source_rpm_file ${PROJECT_NAME}-${PROJECT_VERSION}-${DAYDATE_RPM_RELEASE}.src.rpm)
+    daydate_packing(rpm_homepage "${rpm_homepage}")
+    daydate_packing(rpm_summary "${CPACK_RPM_PACKAGE_SUMMARY}")
+    list(APPEND package_files ${packing_source_rpm_file})
   endif()
 endif()
-if(CPACK_DAYDATE_DEB OR CPACK_DAYDATE_SOURCE_TARBALL OR CPACK_DAYDATE_NPM OR CPACK_DAYDATE_PAGE_FILE
+daydate_packing(source_tarball "${source_tarball}")
+if(packing_deb_file OR packing_source_tarball OR packing_npm OR packing_page_file
    OR CPACK_DAYDATE_MSI)
   list(PREPEND CPACK_GENERATOR External)
 endif()
@@ -119,7 +149,7 @@ set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/cpack-external.cma
 
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_PACKAGE_VENDOR "The daydate authors")
+set(CPACK_PACKAGE_VENDOR "${daydate_holder}")       # from LICENSE (cmake/licence.cmake)
 set(CPACK_VERBATIM_VARIABLES ON)
 
 daydate_source_date(time ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
@@ -128,12 +158,6 @@ if(NOT time)
                  "set SOURCE_DATE_EPOCH for the same bytes from every build")
 endif()
 
-set(CPACK_DAYDATE_BINARY_DIR ${PROJECT_BINARY_DIR})
-set(CPACK_DAYDATE_MAINTAINER "${DAYDATE_CONTACT}")
-set(CPACK_DAYDATE_HOMEPAGE "${DAYDATE_HOMEPAGE}")
-# the versions of a rebuild (CMakeLists.txt): the .deb's, and the .rpm's release
-set(CPACK_DAYDATE_DEB_VERSION ${DAYDATE_DEB_VERSION})
-set(CPACK_DAYDATE_RPM_RELEASE ${DAYDATE_RPM_RELEASE})
 
 # An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
 # when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
@@ -143,7 +167,7 @@ set(sbom_programs)
 set(program ${PROJECT_NAME}${CMAKE_EXECUTABLE_SUFFIX})
 if(notices)
   foreach(name IN LISTS package_files)
-    if(name STREQUAL "${CPACK_DAYDATE_DEB_FILE}")
+    if(name STREQUAL "${packing_deb_file}")
       set(path usr/${CMAKE_INSTALL_BINDIR}/${program})         # as dpkg-deb -c lists it
     elseif(name STREQUAL "${CPACK_RPM_FILE_NAME}")
       set(path /usr/${CMAKE_INSTALL_BINDIR}/${program})        # as rpm -qlp lists it
@@ -153,9 +177,9 @@ if(notices)
       set(path ${CPACK_PACKAGE_FILE_NAME}/${program})
     elseif(name STREQUAL "${CPACK_DAYDATE_MSI}")
       set(path "Program Files/${PROJECT_NAME}/${program}")       # as msiextract -l lists it
-    elseif(name STREQUAL "${CPACK_DAYDATE_NPM_FILE}")
+    elseif(name STREQUAL "${packing_npm_file}")
       set(path package/${program})                              # npm pack's folder
-    elseif(name STREQUAL "${CPACK_DAYDATE_PAGE_FILE}")
+    elseif(name STREQUAL "${packing_page_file}")
       set(path ${program})                                      # in the page, in base64
     else()
       continue()
@@ -172,25 +196,26 @@ list(APPEND package_files SHA256SUMS)
 list(JOIN package_files "\n" listed)
 file(CONFIGURE OUTPUT package-files CONTENT "${listed}\n" @ONLY)
 
-# What packing takes from here for the files beside the packages, as one
-# file of data (packaging/notices/pack.py says what each entry is)
-set(packing "{}")
-foreach(pair "name;${PROJECT_NAME}" "version;${PROJECT_VERSION}" "deb_version;${DAYDATE_DEB_VERSION}"
-        "homepage;${DAYDATE_HOMEPAGE}" "maintainer;${DAYDATE_CONTACT}"
-        "binary_dir;${PROJECT_BINARY_DIR}" "buildinfo;${buildinfo}"
-        "buildinfo_for;${buildinfo_for}" "buildinfo_name;${buildinfo_name}"
-        "sbom_components;${PROJECT_BINARY_DIR}/sbom-components.json"
-        "placeholders;${DAYDATE_PLACEHOLDERS}" "msiextract;${CPACK_DAYDATE_MSIEXTRACT}")
-  list(GET pair 0 key)
-  list(SUBLIST pair 1 -1 value)
-  string(REPLACE "\\" "\\\\" value "${value}")
-  string(REPLACE "\"" "\\\"" value "${value}")
-  string(JSON packing SET "${packing}" ${key} "\"${value}\"")
-endforeach()
-string(JSON packing SET "${packing}" package_files "[]")
-foreach(name IN LISTS package_files)
-  string(JSON packing SET "${packing}" package_files 999999 "\"${name}\"")
-endforeach()
+# What packing takes from here, as one file of data: besides the entries
+# above, those of the files beside the packages (packaging/notices/pack.py
+# says what each is) and the command of packaging/notices, as the notices
+# run it
+daydate_packing(name ${PROJECT_NAME})
+daydate_packing(version ${PROJECT_VERSION})
+# the versions of a rebuild (CMakeLists.txt): the .deb's, and the .rpm's release
+daydate_packing(deb_version ${DAYDATE_DEB_VERSION})
+daydate_packing(rpm_release ${DAYDATE_RPM_RELEASE})
+daydate_packing(homepage "${DAYDATE_HOMEPAGE}")
+daydate_packing(maintainer "${DAYDATE_CONTACT}")
+daydate_packing(binary_dir ${PROJECT_BINARY_DIR})
+daydate_packing(buildinfo "${buildinfo}")
+daydate_packing(buildinfo_for "${buildinfo_for}")
+daydate_packing(buildinfo_name "${buildinfo_name}")
+daydate_packing(sbom_components ${PROJECT_BINARY_DIR}/sbom-components.json)
+daydate_packing(placeholders "${DAYDATE_PLACEHOLDERS}")
+daydate_packing(msiextract "${CPACK_DAYDATE_MSIEXTRACT}")
+daydate_packing(package_files LIST ${package_files})
+daydate_packing(notices LIST ${python})
 string(JSON packing SET "${packing}" sbom_programs "{}")
 while(sbom_programs)
   list(POP_FRONT sbom_programs name path)
@@ -198,8 +223,6 @@ while(sbom_programs)
 endwhile()
 daydate_write(${PROJECT_BINARY_DIR}/packing.json "${packing}\n")
 set(CPACK_DAYDATE_PACKING ${PROJECT_BINARY_DIR}/packing.json)
-# the command of packaging/notices, as the notices run it
-set(CPACK_DAYDATE_NOTICES ${python})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-generator.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-file-times.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-checksums.cmake)

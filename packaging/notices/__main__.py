@@ -13,6 +13,10 @@ packages take from the link (see the package's docstring).
   sums --config packing.json [--made FILE...] --folder DIR --output SHA256SUMS
       what cpack writes beside each package it makes (pack.py)
 
+  own --license LICENSE
+      daydate's own licence, as JSON on standard output, which configure
+      reads (own.py): its name, holder, years, copyright and SPDX expression
+
 notices.json and packing.json are the build's settings, which configure
 writes (cmake/package-notices.cmake, cmake/package.cmake)."""
 
@@ -21,7 +25,7 @@ import json
 import os
 import sys
 
-from . import buildinfo, cmakejson, linked, pack, sbom, texts
+from . import buildinfo, cmakejson, linked, own, pack, sbom, texts
 
 WRITERS = {
     "third-party-notices": texts.third_party_notices,
@@ -53,16 +57,26 @@ def _write(path, text):
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="python3 -m notices", description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["linked", "record", "sbom", "sums"] + sorted(WRITERS))
-    parser.add_argument("--config", required=True, help="the build's settings (notices.json)")
+    parser.add_argument("command", choices=["linked", "own", "record", "sbom", "sums"] + sorted(WRITERS))
+    parser.add_argument("--config", help="the build's settings (notices.json)")
+    parser.add_argument("--license", help="daydate's LICENSE (own)")
     parser.add_argument("--map", help="the link map (linked)")
     parser.add_argument("--linked", help="what the link took in (linked.json)")
     parser.add_argument("--package", help="the package that cpack made (record, sbom)")
     parser.add_argument("--made", action="append", default=[],
                         help="a package that cpack made, by the copy it puts in place (sums)")
     parser.add_argument("--folder", help="the packages folder (sums)")
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--output")
     args = parser.parse_args(argv)
+    if args.command == "own":
+        if not args.license:
+            parser.error("own reads --license")
+        ours = own.read(args.license)
+        del ours["terms"]
+        sys.stdout.write(json.dumps(ours) + "\n")
+        return 0
+    if not args.config or not args.output:
+        parser.error("%s reads --config and writes --output" % args.command)
     config = _read_json(args.config)
     if args.command == "linked":
         if not args.map:

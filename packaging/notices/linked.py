@@ -7,7 +7,7 @@ files and, on Debian, its packages and source package: for a cross
 toolchain's copy of it, the source that the copy was built from; where its
 package was built from another source of the body (gcc-mingw-w64 from
 gcc-12), that source (built_from). A file of no known body stops it. Each
-member of an archive takes its terms from members.txt: a member under the
+member of an archive takes its terms from data/members.txt: a member under the
 terms of another body of the table than its archive's (libgcc's soft-float
 routines, libstdc++'s demangler) is named by that body, as ARCHIVE(MEMBER)
 among its files; a member that the table gives no terms for stops it. The

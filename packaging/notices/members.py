@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
-"""The table of the terms of archive members (members.txt, beside this file)."""
+"""The table of the terms of archive members, data/members.txt."""
 
 import os
 import re
 
-TABLE = "packaging/notices/members.txt"
-_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "members.txt")
+TABLE = "data/members.txt"
+_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", TABLE)
 
 
 def glob_regex(globs):

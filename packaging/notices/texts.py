@@ -19,7 +19,7 @@ npm_manifest         the npm package's package.json, with that licence
 import os
 import re
 
-from . import licences
+from . import licences, own
 
 
 def _row(body):
@@ -220,18 +220,12 @@ def _formatted(text):
 def copyright(config, linked):
     """The Debian copyright file, in the machine-readable format (the Linux
     build's alone)."""
-    with open(config["license"], encoding="utf-8", newline="") as f:
-        expat = re.sub(r"\n+$", "", f.read())
-    # the holders, from the licence's own copyright line; then its text alone
-    m = re.search(r"\nCopyright \(c\) ([^\n]+)\n", expat)
-    if not m:
-        raise SystemExit("%s has no copyright line" % config["license"])
-    own = m.group(1)
-    expat = re.sub(r"^.*\nCopyright [^\n]*\n\n", "", expat, flags=re.S)
-    expat = _indent(" " + expat.replace("\n\n", "\n.\n"), " ")
+    # the holders and years, from the licence's own copyright line; then its terms
+    ours = own.read(config["license"])
+    expat = _indent(" " + ours["terms"].replace("\n\n", "\n.\n"), " ")
     offered = [b["key"] for b in offer_bodies(linked)]
-    holders = [own]
-    licence = "Expat"
+    holders = [ours["copyright"]]
+    licence = licences.DAYDATE_DEP5
     paragraphs = ""
     names = []
     for b in linked["bodies"]:
@@ -282,13 +276,14 @@ Comment:
 
 Files: *
 Copyright: {own}
-License: Expat
+License: {dep5}
 
-License: Expat
+License: {dep5}
 {expat}
 {paragraphs}""".format(name=name, contact=config["contact"], homepage=config["homepage"],
                        holders="\n ".join(dict.fromkeys(holders)), licence=licence,
-                       about=_formatted(about), own=own, expat=expat, paragraphs=paragraphs)
+                       about=_formatted(about), own=ours["copyright"], dep5=licences.DAYDATE_DEP5,
+                       expat=expat, paragraphs=paragraphs)
 
 
 def _pinned_sources(linked, needed_only):

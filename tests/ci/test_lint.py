@@ -15,7 +15,9 @@ import subprocess
 import sys
 from pathlib import Path
 
-from conftest import HARDENING, HERE, TREE, clone, fails, need, read_json, run
+from debian.copyright import Copyright
+
+from conftest import HARDENING, HERE, TREE, clone, fails, need, need_package, read_json, run
 
 LABELS = ["lint"]
 BUILDS = []
@@ -76,6 +78,60 @@ def test_a_cpack_variable_that_nothing_sets_is_caught():
     read, set_ = cpack_texts()
     found = unset_cpack_variables(read + ["if(CPACK_DAYDATE_NOWHERE)"], set_)
     assert found == ["CPACK_DAYDATE_NOWHERE"], "a script that reads CPACK_DAYDATE_NOWHERE: found unset %s" % found
+
+
+# --- packing.json, what configure hands to packing
+
+def uncommented(path):
+    """A CMake file's text without its comments (a whole line from #)."""
+    return re.sub(r"^\s*#.*$", "", Path(path).read_text(), flags=re.M)
+
+
+def packing_keys_read(cmake_texts, python_texts):
+    """The entries of packing.json that the cpack scripts read (with
+    daydate_packing(KEY...) or string(JSON ... GET "${packing}" KEY)) and that
+    packaging/notices/pack.py reads (packing["KEY"])."""
+    keys = set()
+    for text in cmake_texts:
+        for call in re.findall(r"\bdaydate_packing\(([^)]*)\)", text):
+            keys.update(call.split())
+        keys.update(re.findall(r'string\(JSON \w+ (?:ERROR_VARIABLE \w+ )?GET "\$\{packing\}" (\w+)', text))
+    for text in python_texts:
+        keys.update(re.findall(r'\bpacking\["(\w+)"\]', text))
+    return keys
+
+
+def packing_keys_written(texts):
+    """The entries that configure writes: daydate_packing(KEY ...) and
+    string(JSON packing SET "${packing}" KEY ...)."""
+    keys = set()
+    for text in texts:
+        keys.update(re.findall(r"\bdaydate_packing\((\w+)", text))
+        keys.update(re.findall(r'string\(JSON packing SET "\$\{packing\}" (\w+)', text))
+    return keys
+
+
+def packing_texts():
+    read = [uncommented(p) for p in sorted(Path("cmake").glob("cpack-*.cmake"))]
+    written = [uncommented(p) for p in sorted(Path("cmake").glob("package*.cmake"))]
+    return read, [Path("packaging/notices/pack.py").read_text()], written
+
+
+def test_every_packing_entry_that_packing_reads_is_written_by_configure():
+    read, python, written = packing_texts()
+    keys = packing_keys_read(read, python)
+    assert {"deb_file", "package_files", "sbom_programs", "maintainer"} <= keys, \
+        "the cpack scripts and pack.py read only %s of packing.json" % sorted(keys)
+    unwritten = sorted(keys - packing_keys_written(written))
+    assert not unwritten, "cmake/cpack-*.cmake or packaging/notices/pack.py read %s of packing.json, " \
+        "which cmake/package*.cmake do not write" % " ".join(unwritten)
+
+
+def test_a_packing_entry_that_nothing_writes_is_caught():
+    read, python, written = packing_texts()
+    keys = packing_keys_read(read + ["daydate_packing(deb_file nowhere)"], python + ['packing["elsewhere"]'])
+    found = sorted(keys - packing_keys_written(written))
+    assert found == ["elsewhere", "nowhere"], "reads of nowhere and elsewhere: found unwritten %s" % found
 
 
 # --- the presets and the README's table, from data/targets.json
@@ -215,20 +271,92 @@ def test_licenses_links_to_the_texts_that_license_and_licenses_hold():
 
 
 def test_licenses_names_daydates_licence_by_its_spdx_id():
-    sys.path.insert(0, str(TREE / "packaging"))
-    from notices import licences
-    text = Path("LICENSES") / (licences.DAYDATE_SPDX + ".txt")
+    spdx = read_json("data/licences.json")["daydate"]["spdx"]
+    text = Path("LICENSES") / (spdx + ".txt")
     assert text.resolve() == Path("LICENSE").resolve(), "%s is %s, not LICENSE" % (
         text, text.resolve() if text.exists() else "missing")
 
 
-def test_reuse_lint_catches_a_file_that_names_no_licence(work):
+def test_reuse_lint_catches_a_file_under_a_licence_that_the_tree_lacks(work):
+    # a new file without a header is the tree's own, under .reuse/dep5's
+    # Files: *; one that names a licence of its own needs that licence's text
     need("reuse")
     tree = clone(work, "reuse")
-    (tree / "new-file").write_text("a new file\n")
+    (tree / "new-file").write_text("# SPDX-License-Identifier: GPL-3.0-only\na new file\n")
     said = fails("reuse", "--root", tree, "lint")
-    assert re.search(r"^\* %s$" % re.escape("%s/new-file" % tree), said, re.M), \
-        "reuse lint does not name new-file:\n" + said
+    assert re.search(r"^\* Missing licenses: GPL-3\.0-only$", said, re.M), \
+        "reuse lint does not name GPL-3.0-only, new-file's, as missing:\n" + said
+
+
+# --- the copyright of the tree's own files, from LICENSE alone
+
+def own_licence(root):
+    """LICENSE's licence, as packaging/notices/own.py, its one reader, reads it."""
+    said = run(sys.executable, "-m", "notices", "own", "--license", Path(root) / "LICENSE",
+               env=dict(os.environ, PYTHONPATH=str(Path(root) / "packaging")))
+    return json.loads(said)
+
+
+def dep5_copyright(root):
+    """The copyright that .reuse/dep5's Files: * gives the tree's own files."""
+    with open(Path(root) / ".reuse" / "dep5", encoding="utf-8") as f:
+        parsed = Copyright(f)
+    own = [p for p in parsed.all_files_paragraphs() if p.files == ("*",)]
+    assert len(own) == 1, ".reuse/dep5 has %d paragraphs Files: *, not one" % len(own)
+    return own[0].copyright
+
+
+def other_copyrights(root, files, holder, years):
+    """Each statement of the copyright of holder in files (of root) that
+    gives other years than years: "FILE:LINE: STATEMENT"."""
+    statement = re.compile(r"(?:SPDX-FileCopyrightText:|Copyright:?)\s*(?:\([cC]\)|©)?\s*"
+                           r"([0-9]{4}(?:\s*[-,]\s*[0-9]{4})*)\s+" + re.escape(holder))
+    found = []
+    for name in files:
+        path = Path(root) / name
+        if path.is_symlink() or not path.is_file():
+            continue
+        text = path.read_bytes().decode("utf-8", "replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            for m in statement.finditer(line):
+                if m.group(1) != years:
+                    found.append("%s:%d: %s" % (name, number, m.group(0)))
+    return found
+
+
+def test_reuse_gives_the_trees_own_files_the_copyright_that_license_gives():
+    need_package("python3-debian")
+    own, dep5 = own_licence(TREE)["copyright"], dep5_copyright(TREE)
+    assert dep5 == own, ".reuse/dep5's Files: * gives the copyright %r, LICENSE %r" % (dep5, own)
+
+
+def test_no_file_of_the_tree_states_another_copyright_of_its_authors():
+    own = own_licence(TREE)
+    found = other_copyrights(TREE, tracked(), own["holder"], own["years"])
+    assert not found, "LICENSE gives %s %s, but:\n%s" % (own["years"], own["holder"], "\n".join(found))
+
+
+def test_a_year_changed_in_license_alone_is_caught(work):
+    need_package("python3-debian")
+    tree = clone(work, "year")
+    licence = tree / "LICENSE"
+    licence.write_text(licence.read_text().replace("(c) 2026 ", "(c) 2026-2027 ", 1))
+    own = own_licence(tree)
+    assert own["years"] == "2026-2027", "the changed LICENSE reads as %s" % own
+    assert dep5_copyright(tree) != own["copyright"], ".reuse/dep5 agrees with a LICENSE changed alone"
+    found = other_copyrights(tree, run("git", "-C", tree, "ls-files").split(), own["holder"], own["years"])
+    assert any(f.startswith(".reuse/dep5:") for f in found), \
+        "a year changed in LICENSE alone: .reuse/dep5 is not named among %s" % found
+    assert not any(f.startswith("LICENSE:") for f in found), "LICENSE is named against itself: %s" % found
+
+
+def test_a_file_that_states_an_old_year_is_caught(work):
+    own = own_licence(TREE)
+    tree = Path(work)
+    (tree / "old.py").write_text("# SPDX-FileCopyrightText: 2025 %s\n" % own["holder"])
+    (tree / "other.py").write_text("# SPDX-FileCopyrightText: 2025 Someone Else\n")
+    found = other_copyrights(tree, ["old.py", "other.py"], own["holder"], own["years"])
+    assert found == ["old.py:1: SPDX-FileCopyrightText: 2025 %s" % own["holder"]], found
 
 
 def test_reuse_lint_catches_a_licence_whose_text_is_missing(work):
@@ -254,3 +382,28 @@ def test_the_hardening_flags_are_those_that_configure_names():
                       Path("CMakeLists.txt").read_text())
     assert said == HARDENING, "CMakeLists.txt says it compiles without %s, where conftest.HARDENING is %s" % (
         said, HARDENING)
+
+
+def test_a_copyright_line_without_c_and_with_a_range_of_years_reaches_every_reader(work):
+    # configure reads LICENSE once, by packaging/notices: the Windows
+    # resources, the packages' vendor and the Debian copyright file take it
+    need("cmake", "g++", "i686-w64-mingw32-g++-win32")
+    tree = clone(work, "range")
+    holder = own_licence(TREE)["holder"]
+    years = "2026-2027"
+    licence = tree / "LICENSE"
+    licence.write_text(re.sub(r"^Copyright .*$", "Copyright %s %s" % (years, holder), licence.read_text(),
+                              count=1, flags=re.M))
+    run("cmake", "-S", tree, "-B", tree / "linux", "-DCMAKE_BUILD_TYPE=Release")
+    run("cmake", "--build", tree / "linux", "--target", "notices")
+    run("cmake", "--preset", "win32", "-B", tree / "win32", cwd=tree)
+    vendor = re.search(r'^set\(CPACK_PACKAGE_VENDOR "(.*)"\)$', (tree / "linux" / "CPackConfig.cmake").read_text(), re.M)
+    assert vendor and vendor.group(1) == holder, "the vendor is %s" % (vendor and vendor.group(1))
+    with open(tree / "linux" / "copyright", encoding="utf-8") as f:
+        parsed = Copyright(f)
+    own, = [p.copyright for p in parsed.all_files_paragraphs() if p.files == ("*",)]
+    assert own == "%s %s" % (years, holder), "the copyright file's Files: * gives %r" % own
+    resources = (tree / "win32" / "daydate.rc").read_text()
+    for value in ['"LegalCopyright",   "Copyright (c) %s %s"' % (years, holder),
+                  '"CompanyName",      "%s"' % holder, '"Comments",         "MIT License; see LICENSE.txt"']:
+        assert value in resources, "daydate.rc lacks %s:\n%s" % (value, resources)

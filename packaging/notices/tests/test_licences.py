@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The table of licences and the terms of archive members."""
 
+import json
 import os
 import re
 
@@ -71,3 +72,22 @@ def test_a_line_of_fewer_fields_stops(tmp_path):
     table.write_text("# a comment\nglibc libc.a *.o glibc\n")
     with pytest.raises(SystemExit, match="a line of five fields"):
         members.read(str(table))
+
+
+def test_a_body_like_another_takes_the_fields_it_does_not_give(tmp_path):
+    table = tmp_path / "licences.json"
+    table.write_text(json.dumps({"daydate": {"spdx": "MIT", "dep5": "Expat"}, "bodies": {
+        "first": {"comment": "why", "name": "First", "spdx": "MIT", "dep5": "Expat",
+                  "copyright": "Someone", "asks": ["two", "lines"], "texts": ["musl"]},
+        "second": {"like": "first", "name": "Second", "texts": []}}}))
+    daydate, bodies = licences.read(str(table))
+    assert daydate == {"spdx": "MIT", "dep5": "Expat"}
+    assert list(bodies) == ["first", "second"], "the bodies are not in the table's order"
+    assert bodies["second"] == dict(bodies["first"], name="Second", texts=[]), bodies["second"]
+    assert bodies["first"]["asks"] == "two\nlines" and "comment" not in bodies["first"], bodies["first"]
+    assert bodies["first"]["source_needed"] is False and bodies["first"]["part_of"] == ""
+
+
+def test_the_tables_lie_in_data():
+    assert os.path.samefile(licences._PATH, os.path.join(TREE, "data", "licences.json"))
+    assert os.path.samefile(members._PATH, os.path.join(TREE, "data", "members.txt"))

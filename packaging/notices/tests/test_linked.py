@@ -86,7 +86,7 @@ def test_outside_debian_files_go_to_the_body_whose_files_they_match(tmp_path, no
 
 
 @pytest.mark.parametrize("origin, message", [
-    ("/opt/lib/libfoo.a(x.o)", "/opt/lib/libfoo.a whose licence packaging/notices/licences.py does not know"),
+    ("/opt/lib/libfoo.a(x.o)", "/opt/lib/libfoo.a whose licence data/licences.json does not know"),
     ("/opt/lib/libc.a(random.o)", "under other terms than the rest of The GNU C Library"),
     ("/opt/lib/libpthread.a(x.o)", "add a line for libpthread.a(x.o) there"),
 ])
