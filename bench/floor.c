@@ -1,4 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The daydate authors
 // SPDX-License-Identifier: MIT
 
 /* The least a query can cost: one read of standard input, one write of a

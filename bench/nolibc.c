@@ -1,4 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The daydate authors
 // SPDX-License-Identifier: MIT
 
 /* The limit of a process that reads once and writes once: no C library at

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # Run by cpack after each package it makes (CPACK_POST_BUILD_SCRIPTS), before

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # Run by cpack for its External generator (CPACK_EXTERNAL_PACKAGE_SCRIPT):

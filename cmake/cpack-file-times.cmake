@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # Run by cpack on the files it has staged for a package (CPACK_PRE_BUILD_SCRIPTS),

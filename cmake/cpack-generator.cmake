@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # Read by cpack before each package it makes (CPACK_PROJECT_CONFIG_FILE).

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # Reads the link map that GNU ld or lld writes (-Map): the input sections

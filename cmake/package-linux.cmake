@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # The Linux packages: the .deb, the .rpm and the tarball (cmake/package.cmake

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # The time that the packages record, as seconds since 1970: SOURCE_DATE_EPOCH

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # The version that project() names in a CMakeLists.txt of daydate: the one

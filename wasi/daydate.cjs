@@ -1,5 +1,4 @@
 #!/usr/bin/env node
-// SPDX-FileCopyrightText: 2026 The daydate authors
 // SPDX-License-Identifier: MIT
 
 'use strict';

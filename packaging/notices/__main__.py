@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """python3 -m notices COMMAND [options]: one command for each file that the
 packages take from the link (see the package's docstring).

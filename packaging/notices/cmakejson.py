@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """JSON written as CMake's string(JSON) writes it, so that the files keep
 the bytes that the build wrote before: keys sorted, two blanks a level,

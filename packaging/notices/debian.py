@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """What dpkg knows of the files and packages of this machine, and of a
 sysroot that tools/sysroot unpacked from downloaded packages, which this

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """The table of licences, data/licences.json: the bodies of code that a link
 of daydate may take in, each with its licence, and daydate's own licence

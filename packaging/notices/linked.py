@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """What the link took in, from the link map: the files from outside the
 build folder, each body of code of the table of licences that they belong

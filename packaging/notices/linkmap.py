@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """The link map that the linker writes (-Map): GNU ld's (the bfd linker, on
 Linux and for Windows), gold's, and lld's (ld.lld, and wasm-ld for the

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """daydate's own licence, from LICENSE: its name (the first line), the
 holder and years of its copyright line, and its terms (the text after that

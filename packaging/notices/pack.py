@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """What cpack writes beside each package it makes (cmake/cpack-checksums.cmake
 runs it): the record of the build with the package's checksums, the SBOM of

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """The SBOMs: CycloneDX 1.5 documents, one beside each binary package.
 

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """The texts that the packages say of the code of others in the program,
 each from what the link took in (linked.py) and the build's settings

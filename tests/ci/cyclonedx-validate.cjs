@@ -1,4 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The daydate authors
 // SPDX-License-Identifier: MIT
 //
 // node cyclonedx-validate.cjs FILE...: each file is a CycloneDX 1.5 document

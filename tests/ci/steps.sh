@@ -1,5 +1,4 @@
 #!/bin/bash
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 #
 # CI's checks, each a CTest test: tests/ci/CMakeLists.txt registers them from

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
 """The signed dnf repository of a release (rpm/): dnf installs daydate from it over HTTP in an install root, importing the key that daydate.repo names; dnf upgrade takes a new version and a rebuild with a higher Release; dnf refuses a changed, unsigned or foreign-signed repository and a changed package; removing leaves the root as it was.

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
 """The Windows installer, daydate-VERSION-win32.msi: its tables, files and

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
 """The npm package: its files, version, licence and SBOM, installed by npm

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
 """The page daydate.html in headless Chromium: its own tests (the field "Day

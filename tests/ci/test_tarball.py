@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 
 """The release program's tarballs: the binary tarball's folder and what it

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """daydate's own licence: the one reader of LICENSE's copyright line."""
 

@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """What cpack writes beside each package: the record, the SBOM, SHA256SUMS."""
 

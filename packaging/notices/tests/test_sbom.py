@@ -1,4 +1,3 @@
-# SPDX-FileCopyrightText: 2026 The daydate authors
 # SPDX-License-Identifier: MIT
 """The SBOM's components, their package URLs, and JSON in CMake's style."""
 

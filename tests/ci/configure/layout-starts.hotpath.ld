@@ -1,5 +1,4 @@
-/* SPDX-FileCopyrightText: 2026 The daydate authors
-   SPDX-License-Identifier: MIT
+/* SPDX-License-Identifier: MIT
 
    A layout that links but breaks start-up: the written data inside RELRO,
    which start-up makes read-only, as riscv64's default script places the
