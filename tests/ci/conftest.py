@@ -47,6 +47,8 @@ os.environ["CXXFLAGS"] = " ".join(filter(None, [os.environ.get("CXXFLAGS"), "-We
 PUBLISHER = {"DAYDATE_CONTACT": "daydate CI <publisher@ci.example.org>",
              "DAYDATE_HOMEPAGE": "https://ci.example.org/daydate/"}
 os.environ.update(PUBLISHER)
+# the start of what packing says where the packages name a placeholder publisher
+PLACEHOLDERS = "daydate: these packages name a placeholder publisher, which matters only if you publish them: "
 
 
 # --- the skip-with-package rule: a check whose tool is missing is skipped,

@@ -23,14 +23,12 @@ from debian import deb822
 from elftools.elf.descriptions import describe_e_machine, describe_e_type, describe_ei_class
 from elftools.elf.elffile import ELFFile
 
-from conftest import (HERE, TREE, build, clone, configure_messages, fails, need, need_package, notices_name,
+from conftest import (PLACEHOLDERS, HERE, TREE, build, clone, configure_messages, fails, need, need_package, notices_name,
                       packages, package_file, run, same_bytes, suite_on, sums_check, targets, version, werror)
 
 LABELS = ["cross"]
 BUILDS = ["linux-{arch}"]
 
-# the start of the configure message that says the packages name placeholders
-PLACEHOLDERS = "daydate: the packages name placeholders for their publisher: "
 
 # readelf's names of the ELF machines that pyelftools does not describe
 MACHINES = {"EM_S390": "IBM S/390", "EM_RISCV": "RISC-V"}

@@ -75,7 +75,7 @@ def page_suite():
     page = build("wasi") / "daydate.html"
     start = time.monotonic()
     done = subprocess.run(["node", "tests/page-run.cjs", "--page", page, "--",
-                           sys.executable, "tests/blackbox.py", "--page-host", "--module-memory", "--",
+                           sys.executable, "tests/blackbox.py", "--batch", "--page-host", "--module-memory", "--",
                            "node", "tests/page-run.cjs"], capture_output=True, text=True)
     output = done.stdout + done.stderr
     print("the suite through the page took %d s" % (time.monotonic() - start))

@@ -19,7 +19,7 @@ from pathlib import Path
 import pytest
 from debian import changelog, copyright
 
-from conftest import PUBLISHER, as_root, clone, configure_messages, need, read_json, run, source_of
+from conftest import PLACEHOLDERS, PUBLISHER, as_root, clone, configure_messages, need, read_json, run, source_of
 
 LABELS = ["configure", "package"]
 BUILDS = ["cyclonedx"]
@@ -27,8 +27,6 @@ BUILDS = ["cyclonedx"]
 CONTACT = "Ann Example <ann@example.org>"
 HOMEPAGE = "https://example.org/daydate/"
 PLACEHOLDER = "Placeholder Publisher <placeholder@daydate.invalid>"
-# the start of the configure message that says the packages name placeholders
-PLACEHOLDERS = "daydate: the packages name placeholders for their publisher: "
 
 
 def without_publisher(**settings):
@@ -49,10 +47,14 @@ def configure(tree, *options, environment=None, check=True):
     return done.returncode, output
 
 
-def placeholder_lines(output, work):
+def configure_messages_of(output, work):
     log = Path(work) / "configure.log"
     log.write_text(output)
-    return [m for m in configure_messages(log) if m.startswith(PLACEHOLDERS)]
+    return configure_messages(log)
+
+
+def placeholder_lines(output, work):
+    return [m for m in configure_messages_of(output, work) if m.startswith(PLACEHOLDERS)]
 
 
 def setting(folder, name):
@@ -71,11 +73,23 @@ def tree(tmp_path_factory):
     subprocess.run(as_root("rm", "-rf", str(work)), check=False)
 
 
-def test_configure_says_in_one_line_that_the_packages_name_placeholders(tree, work):
+def test_configure_says_nothing_of_the_publisher(tree, work):
+    # the publisher matters only to whoever publishes the packages: packing says it
     _, output = configure(tree, "-B", "build/placeholders", "-DBUILD_TESTING=OFF")
-    lines = placeholder_lines(output, work)
-    assert len(lines) == 1, "configure says %d times that the packages name placeholders, not once:\n%s" % (
-        len(lines), output[-3000:])
+    said = [m for m in configure_messages_of(output, work) if "publisher" in m]
+    assert not said, "configure speaks of the publisher: %s" % said
+
+
+def test_packing_says_once_that_the_packages_name_a_placeholder_publisher(tree, work):
+    need("dpkg-deb", "rpm")
+    configure(tree, "-B", "build/placeholders", "-DBUILD_TESTING=OFF")
+    run("cmake", "--build", "build/placeholders", cwd=tree)
+    done = subprocess.run(["cpack", "--config", "build/placeholders/CPackConfig.cmake"], cwd=tree,
+                          capture_output=True, text=True, env=without_publisher())
+    assert done.returncode == 0, "cpack exited with %d:\n%s" % (done.returncode, (done.stdout + done.stderr)[-3000:])
+    lines = placeholder_lines(done.stdout + done.stderr, work)
+    assert len(lines) == 1, "packing says %d times that the packages name a placeholder publisher, not once:\n%s" % (
+        len(lines), (done.stdout + done.stderr)[-3000:])
     assert re.search(r"DAYDATE_CONTACT=.* and -DDAYDATE_HOMEPAGE=", lines[0]), \
         "the line does not name both settings: %s" % lines[0]
 
@@ -109,8 +123,8 @@ def published(tree, tmp_path_factory):
     need("dpkg-deb", "rpm", "node")
     _, output = configure(tree, "-DDAYDATE_CONTACT=" + CONTACT, "-DDAYDATE_HOMEPAGE=" + HOMEPAGE)
     run("cmake", "--build", "--preset", "release", cwd=tree)
-    run("cpack", "--preset", "package", cwd=tree)
-    return output, tree / "build" / "release"
+    packed = run("cpack", "--preset", "package", cwd=tree)
+    return output, tree / "build" / "release", packed
 
 
 def package(folder, pattern):
@@ -120,10 +134,10 @@ def package(folder, pattern):
     return folder / "packages" / found[0]
 
 
-def test_configure_names_no_placeholder_once_both_are_set(published, work):
-    output, _ = published
-    lines = placeholder_lines(output, work)
-    assert not lines, "configure still says: %s" % lines
+def test_packing_names_no_placeholder_once_both_are_set(published, work):
+    _, _, packed = published
+    lines = placeholder_lines(packed, work)
+    assert not lines, "packing still says: %s" % lines
 
 
 def test_deb_names_the_publisher(published):

@@ -365,7 +365,11 @@ def test_release_holds_every_package_the_key_and_the_sources(released):
     for listing in (TREE / "build").glob("*/package-files"):
         named |= set(listing.read_text().split())
     found = sorted(sums(released[0]))
-    expected = sorted((named | {public_key(), "SIGNING-KEY-FINGERPRINT"} |
+    # and the signed repositories, whose checks are their own (test_apt_repository, test_dnf_repository)
+    repositories = {n for n in found if n.startswith(("apt/", "rpm/"))}
+    for signed in ("apt/dists/stable/InRelease", "rpm/repodata/repomd.xml.asc"):
+        assert signed in repositories, "the release's SHA256SUMS names no %s" % signed
+    expected = sorted((named | {public_key(), "SIGNING-KEY-FINGERPRINT"} | repositories |
                        {n for n in found if n.startswith("sources/")}) - {"SHA256SUMS"})
     assert found == expected, "the release's SHA256SUMS names\n  %s\nnot\n  %s" % (
         "\n  ".join(found), "\n  ".join(expected))

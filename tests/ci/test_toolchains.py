@@ -24,7 +24,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import (HARDENING, HERE, TREE, as_root, build, clone, configure_messages, fails, hardened,
+from conftest import (PLACEHOLDERS, HARDENING, HERE, TREE, as_root, build, clone, configure_messages, fails, hardened,
                       installed, need, need_package, read_json, run, werror)
 
 LABELS = ["toolchain"]
@@ -35,7 +35,6 @@ BUILDS = ["release"]
 LAYOUT = ("-Wl,--gc-sections", "-Wl,-T,{tree}/link/hotpath.ld")
 # the configure's line that says the packages name placeholders, which
 # tells of no fallback of the toolchain
-PLACEHOLDERS = "daydate: the packages name placeholders for their publisher: "
 
 
 @dataclass(eq=False)
