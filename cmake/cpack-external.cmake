@@ -18,7 +18,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/cpack-packing.cmake")
 daydate_packing(deb_file dpkg_deb deb_architecture dpkg_shlibdeps description binary_dir
                 maintainer homepage source_tarball git source_dir source_rpm_file rpmbuild
                 rpm_recipe rpm_summary rpm_homepage rpm_changelog spdx_licence bundled
-                npm npm_file page_file deb_version rpm_release)
+                npm npm_file page_file deb_version rpm_release msi)
 set(built)
 
 if(packing_deb_file)
@@ -205,7 +205,7 @@ if(packing_page_file)
 endif()
 
 # the Windows installer, from the staged install of the program
-if(CPACK_DAYDATE_MSI)
+if(packing_msi)
   include("${CMAKE_CURRENT_LIST_DIR}/cpack-msi.cmake")
 endif()
 

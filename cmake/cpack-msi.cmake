@@ -15,7 +15,7 @@
 # The code that every version of daydate's installer shares: never change it
 set(upgrade_code "442FF14F-1BC0-4E79-8156-83DF9898A669")
 
-daydate_packing(source_dir maintainer homepage)
+daydate_packing(source_dir maintainer homepage msi wixl msibuild faketime)
 include("${packing_source_dir}/cmake/cpack-file-times.cmake")
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 daydate_stage_times("${stage}")
@@ -53,14 +53,14 @@ file(RELATIVE_PATH MSI_STAGE "${CPACK_TOPLEVEL_DIRECTORY}" "${stage}")
 set(wxs "${CPACK_TOPLEVEL_DIRECTORY}/daydate.wxs")
 configure_file("${packing_source_dir}/windows/daydate.wxs.in" "${wxs}" @ONLY)
 
-set(msi "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_DAYDATE_MSI}")
+set(msi "${CPACK_TOPLEVEL_DIRECTORY}/${packing_msi}")
 file(REMOVE "${msi}")
 set(clock)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   string(TIMESTAMP at "%Y-%m-%d %H:%M:%S" UTC)     # SOURCE_DATE_EPOCH, as faketime reads it
-  set(clock "${CMAKE_COMMAND}" -E env TZ=UTC0 "${CPACK_DAYDATE_FAKETIME}" -f "${at}")
+  set(clock "${CMAKE_COMMAND}" -E env TZ=UTC0 "${packing_faketime}" -f "${at}")
 endif()
-execute_process(COMMAND ${clock} "${CPACK_DAYDATE_WIXL}" --arch x86 -o "${msi}" "${wxs}"
+execute_process(COMMAND ${clock} "${packing_wixl}" --arch x86 -o "${msi}" "${wxs}"
                 WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}" RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "wixl could not build ${msi} from ${wxs}")
@@ -71,7 +71,7 @@ endif()
 # it. It goes at the front ("[INSTALLDIR];[~]"): Windows takes it off from
 # anywhere, but Wine's msiexec takes the separator after it along and leaves
 # the one before, so at the end it would leave a ";" behind.
-execute_process(COMMAND "${CPACK_DAYDATE_MSIBUILD}" "${msi}"
+execute_process(COMMAND "${packing_msibuild}" "${msi}"
   -q "CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL PRIMARY KEY `Environment`)"
   -q "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('PATH', '=-*PATH', '[INSTALLDIR];[~]', 'daydate.exe')"
   -q "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)"
