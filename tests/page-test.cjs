@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 
 'use strict';
-// The page, daydate.html, in headless Chromium as a person uses it: the
+// The page, daydate.html, in headless Chromium or Firefox
+// (tests/browser/chromium.cjs: DAYDATE_BROWSER) as a person uses it: the
 // field "Day number" by keyboard, the date in the <output> as they type and
-// on Enter, and, at a phone's width and a desktop's, no request of any
-// other file and no error: the page is the one file.
+// on Enter, a long date at a phone's width, with the on-screen keyboard
+// open, a paste too long for the field, the page without JavaScript,
+// daydate.run with each kind of input, and, at a phone's width and a
+// desktop's, no request of any other file and no error: the page is the one
+// file.
 //
 //   node --test tests/page-test.cjs    with DAYDATE_PAGE=daydate.html and
 //                                      DAYDATE_MODULE=daydate.wasm
@@ -25,9 +29,17 @@ if (!file || !wasm) {
   throw new Error('DAYDATE_PAGE names no page or DAYDATE_MODULE no module');
 }
 const url = chromium.fileUrl(file);
+const firefox = chromium.name === 'firefox';
+const SMALLEST = { width: 320, height: 640 };
 const PHONE = { width: 390, height: 844 };
 const DESKTOP = { width: 1200, height: 800 };
+// 1280 px at a zoom of 200 %: 640 CSS pixels of two device pixels each
+const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
+// a phone of 360 px with its on-screen keyboard open
+const KEYBOARD_OPEN = { width: 360, height: 400 };
 const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
+// the most characters that the field takes
+const LONGEST = 1000;
 
 // The line for a day number, from the calendar: n days after 22 January 2006
 function line(n) {
@@ -53,6 +65,33 @@ async function withPage(viewport, fn) {
 }
 
 const dateShown = (page) => page.$eval('#date', (e) => e.value);
+// whether an element is drawn: it and its ancestors shown, with a size
+const drawn = (page, selector) => page.$eval(selector, (e) => e.checkVisibility() && e.getClientRects().length > 0);
+
+async function selectAll(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+}
+
+// Pastes text into the field by the keyboard, as a person does: the text is
+// copied from a text area made for it, which is then taken away
+async function paste(page, text) {
+  await page.evaluate((text) => {
+    const area = document.createElement('textarea');
+    area.id = 'clipboard';
+    area.value = text;
+    document.body.append(area);
+    area.select();
+  }, text);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await page.evaluate(() => { document.getElementById('clipboard').remove(); document.getElementById('day').focus(); });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+}
 
 // what the user types, and the date the output shows after each step
 const typed = [
@@ -65,7 +104,7 @@ const typed = [
   { keys: 'x', after: [line(0)] },                        // no number: 0
 ];
 
-for (const viewport of [PHONE, DESKTOP]) {
+for (const viewport of [SMALLEST, PHONE, DESKTOP]) {
   test(`the field by keyboard, ${viewport.width} px wide`, () => withPage(viewport, async (page) => {
     // Tab from the start of the page reaches the field first, by its label
     await page.keyboard.press('Tab');
@@ -74,21 +113,19 @@ for (const viewport of [PHONE, DESKTOP]) {
     assert.ok(field, 'no textbox whose accessible name is "Day number"');
     assert.equal(await field.evaluate((e) => e.id), 'day');
     assert.equal(await page.$eval('label[for="day"]', (e) => e.textContent), 'Day number');
-    // the empty field is no number: 0
-    assert.equal(await dateShown(page), line(0));
+    // nothing is typed: no date
+    assert.equal(await dateShown(page), '', 'the date before anything is typed');
     for (const { keys, after: shown } of typed) {
-      await page.keyboard.down('Control');
-      await page.keyboard.press('KeyA');
-      await page.keyboard.up('Control');
+      await selectAll(page);
       await page.keyboard.press('Backspace');
-      assert.equal(await dateShown(page), line(0), 'the emptied field');
+      assert.equal(await dateShown(page), '', 'the date of the emptied field');
       for (let i = 0; i < keys.length; i++) {
         await page.keyboard.type(keys[i]);
         assert.equal(await dateShown(page), shown[i], `after typing ${keys.slice(0, i + 1)}`);
       }
       // the date is the program's own answer to the field's text
       assert.equal(await dateShown(page), await page.evaluate(
-        (text) => new TextDecoder().decode(daydate.run(new TextEncoder().encode(text + '\n')).stdout), keys));
+        (text) => new TextDecoder().decode(daydate.run(text + '\n').stdout), keys));
     }
     // Enter works it out again, and the page stays where it is
     await page.$eval('#day', (e) => { e.value = '15'; });
@@ -96,9 +133,12 @@ for (const viewport of [PHONE, DESKTOP]) {
     await page.keyboard.press('Enter');
     assert.equal(await dateShown(page), line(15));
     assert.equal(page.url(), url);
-    // nothing on standard error, status 0: the messages stay empty
+    // nothing on standard error, status 0: the messages stay empty, and
+    // their box takes no room
     assert.deepEqual(await page.$eval('#stderr', (e) => [e.textContent, e.getAttribute('role')]), ['', 'alert']);
     assert.equal(await page.$eval('#status', (e) => e.textContent), '');
+    assert.equal(await page.$eval('#messages', (e) => e.getBoundingClientRect().height), 0,
+                 'the empty Messages box takes room');
     // the page fits the width: nothing to scroll sideways
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= viewport.width,
               'the page is wider than the viewport');
@@ -109,11 +149,207 @@ test('the date is an <output> for the field that a screen reader hears', () => w
   await page.type('#day', '10');
   const output = await page.$eval('#date', (e) => [e.tagName, e.htmlFor.value, e.getAttribute('aria-live')]);
   assert.deepEqual(output, ['OUTPUT', 'day', 'polite']);
-  const tree = await page.accessibility.snapshot();
-  const names = [];
-  (function walk(node) { names.push(`${node.role}: ${node.name || ''}`); (node.children || []).forEach(walk); })(tree);
-  assert.ok(names.includes('textbox: Day number'), names.join('\n'));
-  assert.ok(names.some((n) => n.startsWith('status')), names.join('\n'));
+  // the accessibility tree holds the field by its name and the date as a status
+  const field = await page.$('aria/Day number[role="textbox"]');
+  assert.ok(field, 'no textbox "Day number" in the accessibility tree');
+  const statuses = await page.$$('aria/[role="status"]');
+  const ids = await Promise.all(statuses.map((s) => s.evaluate((e) => e.id)));
+  assert.ok(ids.includes('date'), `the statuses of the accessibility tree are ${JSON.stringify(ids)}, not #date`);
+}));
+
+test('the field asks for the keyboard whose numbers hold the digits and the minus sign', () => withPage(PHONE, async (page) => {
+  // numeric and decimal bring up pads without a minus sign on many phones
+  const found = await page.$eval('#day', (e) => ({
+    type: e.type, inputmode: e.inputMode, enterkeyhint: e.getAttribute('enterkeyhint'),
+    autocapitalize: e.getAttribute('autocapitalize'), spellcheck: e.spellcheck }));
+  assert.deepEqual(found, { type: 'text', inputmode: 'text', enterkeyhint: 'go', autocapitalize: 'off',
+                            spellcheck: false });
+}));
+
+// the tops of the lines that each number of the date lies on, and whether
+// the date fits its box and the page the width
+async function layout(page) {
+  return page.evaluate(() => {
+    const date = document.getElementById('date');
+    const numbers = [];
+    const walker = document.createTreeWalker(date, NodeFilter.SHOW_TEXT);
+    for (let node; (node = walker.nextNode());) {
+      for (const m of node.data.matchAll(/[-+]?[0-9]+/g)) {
+        const range = document.createRange();
+        range.setStart(node, m.index);
+        range.setEnd(node, m.index + m[0].length);
+        const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
+        numbers.push({ number: m[0], lines: tops.size });
+      }
+    }
+    return { numbers, lines: Math.round(date.getBoundingClientRect().height / parseFloat(getComputedStyle(date).lineHeight)),
+             fits: date.scrollWidth <= date.clientWidth,
+             page: document.documentElement.scrollWidth <= window.innerWidth };
+  });
+}
+
+// the longest dates: the least and the greatest day, and past the greatest
+const longest = ['-2147483648', '2147483647', '99999999999999999999'];
+
+for (const viewport of [SMALLEST, { width: 360, height: 640 }, PHONE, ZOOMED]) {
+  const name = viewport.deviceScaleFactor ? '1280 px at 200 %' : `${viewport.width} px wide`;
+  test(`a long date breaks between its numbers alone, ${name}`, () => withPage(viewport, async (page) => {
+    for (const number of longest) {
+      await page.$eval('#day', (e) => e.focus());
+      await selectAll(page);
+      await page.keyboard.type(number);
+      const shown = await dateShown(page);
+      assert.equal(shown, await page.evaluate((n) => new TextDecoder().decode(daydate.run(`${n}\n`).stdout), number));
+      const found = await layout(page);
+      assert.equal(found.numbers.length, 3, `the date ${shown} is not three numbers`);
+      const broken = found.numbers.filter((n) => n.lines !== 1);
+      assert.deepEqual(broken, [], `the date ${JSON.stringify(shown)} breaks inside a number`);
+      assert.ok(found.fits, `the date ${JSON.stringify(shown)} is wider than its box`);
+      assert.ok(found.page, 'the page is wider than the viewport');
+    }
+  }));
+}
+
+for (const number of ['10', longest[0]]) {
+  test(`the date stays in view with the on-screen keyboard open, 360 × 400, typing ${number}`, () => withPage(KEYBOARD_OPEN, async (page) => {
+    await page.keyboard.press('Tab');
+    await page.keyboard.type(number);
+    assert.equal(await dateShown(page), await page.evaluate((n) => new TextDecoder().decode(daydate.run(`${n}\n`).stdout), number));
+    const seen = await page.evaluate(() => {
+      const view = window.visualViewport;
+      const inView = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return r.top >= 0 && r.bottom <= view.height && r.left >= 0 && r.right <= view.width;
+      };
+      return { field: inView('day'), date: inView('date') };
+    });
+    assert.deepEqual(seen, { field: true, date: true }, 'what of the field and the date is in view');
+  }));
+}
+
+test('the Messages box takes no room while empty and shows what the program writes on standard error', () => withPage(PHONE, async (page) => {
+  // its height, and the text of the message and of the status
+  const box = () => page.$eval('#messages', (e) => [e.getBoundingClientRect().height,
+                                                     ...Array.from(e.querySelectorAll('p'), (p) => p.textContent)]);
+  assert.deepEqual(await box(), [0, '', ''], 'the Messages box before anything is typed');
+  // a program that fails to write, in place of the page's own
+  await page.evaluate(() => {
+    const real = daydate.run;
+    daydate.real = real;
+    daydate.run = (input) => ({ ...real(input), stderr: new TextEncoder().encode('daydate: cannot write standard output\n'), status: 1 });
+  });
+  await page.type('#day', '1');
+  const [height, ...text] = await box();
+  assert.ok(height > 0, 'the Messages box takes no room while it has a message');
+  assert.deepEqual(text, ['daydate: cannot write standard output\n', 'Exit status 1']);
+  assert.ok(await drawn(page, '#stderr'), 'the message is not shown');
+  await page.evaluate(() => { daydate.run = daydate.real; });
+  await page.type('#day', '0');
+  assert.deepEqual(await box(), [0, '', ''], 'the Messages box once the program writes no message');
+  assert.equal(await dateShown(page), line(10));
+}));
+
+test('without JavaScript only the notice shows', async () => {
+  // Firefox turns it off by a setting of the browser, Chromium in the tab
+  const other = firefox ? await chromium.launch({ extraPrefsFirefox: { 'javascript.enabled': false } }) : null;
+  const page = await (other || browser).newPage();
+  try {
+    if (!other) await page.setJavaScriptEnabled(false);
+    await page.setViewport(PHONE);
+    await page.goto(url, { waitUntil: 'load' });
+    // what the page shows, read in the realm where puppeteer runs its own
+    // code apart from the page's (Firefox runs none in the page's realm now)
+    const found = await page.mainFrame().isolatedRealm().evaluate(() => {
+      const drawn = (e) => e.checkVisibility() && e.getClientRects().length > 0;
+      return {
+        started: !document.getElementById('form').hasAttribute('hidden'),
+        notice: document.body.innerText.includes('This page runs daydate in the browser, which needs JavaScript'),
+        shown: Array.from(document.querySelectorAll('form, input, output, button, textarea, select, section'))
+          .filter(drawn).map((e) => e.outerHTML.split('>')[0] + '>'),
+      };
+    });
+    assert.deepEqual(found, { started: false, notice: true, shown: [] },
+                     'without JavaScript: whether the script started, the notice shows, and the fields and boxes shown');
+  } finally {
+    await page.close();
+    if (other) await other.close();
+  }
+});
+
+test('a paste longer than the field takes is refused, saying what to do instead', (t) => withPage(PHONE, async (page) => {
+  await page.type('#day', '12');
+  const huge = '9'.repeat(5 * 1024 * 1024);
+  let start = performance.now();
+  await paste(page, huge);
+  const pasted = performance.now() - start;
+  assert.equal(await page.$eval('#day', (e) => e.value), '12', 'the field after a paste of 5 MiB');
+  assert.equal(await dateShown(page), line(12));
+  const message = await page.$eval('#stderr', (e) => e.textContent);
+  assert.match(message, /^The field takes 1,000 characters at most, and this would make it 5,242,882: it is left as it was\. /);
+  assert.match(message, /Paste or type the day number alone/);
+  assert.ok(await drawn(page, '#messages'), 'the message of the refused paste is not shown');
+  // the keys after it: each answered, the message gone with the first
+  const times = [];
+  for (const [key, shown] of [['Backspace', line(1)], ['Backspace', ''], ['7', line(7)]]) {
+    start = performance.now();
+    await page.keyboard.press(key);
+    assert.equal(await dateShown(page), shown, `after ${key}`);
+    times.push(performance.now() - start);
+  }
+  assert.equal(await drawn(page, '#messages'), false, 'the message stays after the keys that follow');
+  t.diagnostic(`${chromium.name}: a paste of 5 MiB refused in ${pasted.toFixed(0)} ms; the keys after it took ` +
+               `${times.map((ms) => ms.toFixed(0)).join(', ')} ms`);
+  // as many characters as it takes go in, one more does not
+  await selectAll(page);
+  await paste(page, '7'.padStart(LONGEST, '0'));
+  assert.equal(await page.$eval('#day', (e) => e.value.length), LONGEST);
+  assert.equal(await dateShown(page), line(7));
+  assert.equal(await drawn(page, '#messages'), false, 'a message for a paste that fits');
+  await paste(page, '1');
+  assert.equal(await page.$eval('#day', (e) => e.value.length), LONGEST, 'the field after one character more');
+  assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,001:/);
+}));
+
+test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', () => withPage(DESKTOP, async (page) => {
+  const found = await page.evaluate(() => {
+    const inputs = {
+      'a string': '10',
+      // as UTF-8, the byte order mark is the three bytes that the program skips
+      'a string after a byte order mark': '\ufeff10',
+      'an array of bytes': [0x31, 0x30],
+      'an ArrayBuffer': new Uint8Array([0x31, 0x30]).buffer,
+      'a part of a Uint8Array': new Uint8Array([0x39, 0x31, 0x30, 0x39]).subarray(1, 3),
+      'a Uint16Array': new Uint16Array([0x3031]),
+      'a DataView': new DataView(new Uint8Array([0x39, 0x31, 0x30]).buffer, 1),
+    };
+    const decoder = new TextDecoder();
+    return Object.entries(inputs).map(([what, input]) => [what, decoder.decode(daydate.run(input).stdout)]);
+  });
+  for (const [what, out] of found) {
+    assert.equal(out, line(10), `daydate.run of ${what}`);
+  }
+}));
+
+test('daydate.run refuses what is not a string or bytes with a TypeError that says what it takes', () => withPage(DESKTOP, async (page) => {
+  const found = await page.evaluate(() => {
+    const inputs = { 'a number': 10, 'null': null, 'nothing': undefined, 'an object': { length: 2 },
+                     'an array of 256': [0x31, 256], 'an array of a string': [0x31, '0'] };
+    return Object.entries(inputs).map(([what, input]) => {
+      try {
+        daydate.run(input);
+        return [what, 'no error'];
+      } catch (e) {
+        return [what, `${e.constructor.name}: ${e.message}`];
+      }
+    });
+  });
+  const takes = 'TypeError: daydate takes as input a string, an array of bytes, an ArrayBuffer or a typed array, not ';
+  assert.deepEqual(found, [
+    ['a number', `${takes}a number`], ['null', `${takes}null`], ['nothing', `${takes}undefined`],
+    ['an object', `${takes}an object`],
+    ['an array of 256', "TypeError: daydate's input, an array, holds 256 at 1, where it takes bytes: whole numbers from 0 to 255"],
+    ['an array of a string', "TypeError: daydate's input, an array, holds 0 at 1, where it takes bytes: whole numbers from 0 to 255"],
+  ]);
 }));
 
 test('daydate.run gives bytes, the status and the memory', () => withPage(DESKTOP, async (page) => {
@@ -137,23 +373,33 @@ test('the page is one file: its module is the tested one, its policy refuses eve
   try {
     assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content), POLICY);
     assert.equal(await page.$$eval('[src], [href], link, iframe, object, embed', (e) => e.length), 0);
-    // what the page might ask for, its policy refuses before it is asked
-    const refused = await page.evaluate(async (self) => {
-      const seen = [];
-      document.addEventListener('securitypolicyviolation', (e) => seen.push(e.effectiveDirective));
-      const fetched = await fetch(self).then(() => 'fetched', () => 'refused');
-      const image = document.createElement('img');
-      image.src = self;
-      document.body.append(image);
-      await new Promise((resolve) => { image.onerror = resolve; image.onload = resolve; });
-      image.remove();
-      return { fetched, seen: seen.sort() };
-    }, url);
-    assert.deepEqual(refused, { fetched: 'refused', seen: ['connect-src', 'img-src'] });
+    // what the page might ask for, its policy refuses before it is asked:
+    // its own file again, and a server. (Firefox's policy leaves out the
+    // file: URLs of a file: page, which its rule of one file to a page keeps
+    // from others: the probe there is the server.)
+    const probes = firefox ? ['http://127.0.0.1:9/'] : [url, 'http://127.0.0.1:9/'];
+    for (const probe of probes) {
+      const refused = await page.evaluate(async (probe) => {
+        const seen = [];
+        const seeing = (e) => seen.push(e.effectiveDirective);
+        document.addEventListener('securitypolicyviolation', seeing);
+        const fetched = await fetch(probe).then(() => 'fetched', () => 'refused');
+        const image = document.createElement('img');
+        image.src = probe;
+        document.body.append(image);
+        await new Promise((resolve) => { image.onerror = resolve; image.onload = resolve; });
+        image.remove();
+        // the events of the refusals come after them
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        document.removeEventListener('securitypolicyviolation', seeing);
+        return { fetched, seen: seen.sort() };
+      }, probe);
+      assert.deepEqual(refused, { fetched: 'refused', seen: ['connect-src', 'img-src'] }, `the probe of ${probe}`);
+    }
     assert.deepEqual(requests, [], 'a request went out');
     // the page logs the refusals, and nothing else
     assert.ok(errors.length >= 2, errors.join('\n'));
-    assert.ok(errors.every((m) => /Content Security Policy/.test(m)), errors.join('\n'));
+    assert.ok(errors.every((m) => /Content.Security.Policy/.test(m)), errors.join('\n'));
   } finally {
     await page.close();
   }

@@ -9,9 +9,12 @@
 //
 //   daydateHost.run(module, input) -> {stdout, stderr, status, memory}
 //
-// module is a compiled WebAssembly.Module, input a Uint8Array; stdout and
-// stderr are Uint8Arrays, status the exit status and memory the size of the
-// module's memory at exit, in bytes. Each run is a new instance.
+// module is a compiled WebAssembly.Module; input a string, given as its
+// UTF-8, or bytes: an array of numbers from 0 to 255, an ArrayBuffer, or a
+// typed array or DataView (its bytes); else run throws a TypeError that
+// says what it takes. stdout and stderr are Uint8Arrays, status the exit
+// status and memory the size of the module's memory at exit, in bytes.
+// Each run is a new instance.
 //
 // It gives the module the eight functions that it imports
 // (tests/wasi-module.py lists them) and no other: a module that imports
@@ -34,7 +37,26 @@
     constructor(status) { this.status = status; }
   }
 
-  function run(module, input) {
+  // the bytes of input
+  function bytesOf(input) {
+    if (typeof input === 'string') return new TextEncoder().encode(input);
+    // by its tag, which holds for an ArrayBuffer of another realm too
+    if (Object.prototype.toString.call(input) === '[object ArrayBuffer]') return new Uint8Array(input);
+    if (ArrayBuffer.isView(input)) return new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+    if (Array.isArray(input)) {
+      const wrong = input.findIndex((b) => !Number.isInteger(b) || b < 0 || b > 255);
+      if (wrong === -1) return Uint8Array.from(input);
+      throw new TypeError(`daydate's input, an array, holds ${String(input[wrong])} at ${wrong}, ` +
+                          'where it takes bytes: whole numbers from 0 to 255');
+    }
+    const type = input === null ? 'null' : typeof input;
+    const what = type === 'null' || type === 'undefined' ? type : `${/^[aeiou]/.test(type) ? 'an' : 'a'} ${type}`;
+    throw new TypeError('daydate takes as input a string, an array of bytes, an ArrayBuffer or a ' +
+                        `typed array, not ${what}`);
+  }
+
+  function run(module, given) {
+    const input = bytesOf(given);
     let memory = null;
     let at = 0;                                  // how far the input is read
     const written = { 1: [], 2: [] };

@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: MIT
 
 'use strict';
-// Debian's headless Chromium, driven by puppeteer-core, for the tests of the
-// page (tests/page-run.cjs, tests/page-test.cjs) and tools/screenshots.
+// Debian's headless Chromium, or Debian's Firefox ESR, driven by
+// puppeteer-core, for the tests of the page (tests/page-run.cjs,
+// tests/page-test.cjs) and tools/screenshots (Chromium alone).
+//
+// DAYDATE_BROWSER picks the browser: chromium (the default), driven over the
+// DevTools protocol, or firefox, driven over WebDriver BiDi. CHROMIUM and
+// FIREFOX name another executable of each.
 //
 // puppeteer-core is the version that package.json and package-lock.json
 // beside this file pin, as npm ci installs it into build/puppeteer (CI's
 // setup puppeteer): cd build/puppeteer && npm ci. DAYDATE_PUPPETEER names
-// another node_modules folder that holds it; CHROMIUM another browser.
+// another node_modules folder that holds it.
 
 const fs = require('node:fs');
 const path = require('node:path');
 
 const top = path.join(__dirname, '..', '..');
 const modules = process.env.DAYDATE_PUPPETEER || path.join(top, 'build', 'puppeteer', 'node_modules');
-const executable = process.env.CHROMIUM || '/usr/bin/chromium';
+const name = process.env.DAYDATE_BROWSER || 'chromium';
+if (name !== 'chromium' && name !== 'firefox') {
+  throw new Error(`DAYDATE_BROWSER is ${name}, where it may be chromium or firefox`);
+}
+const executable = name === 'firefox' ? process.env.FIREFOX || '/usr/bin/firefox-esr'
+  : process.env.CHROMIUM || '/usr/bin/chromium';
 
 function puppeteer() {
   const at = path.join(modules, 'puppeteer-core');
@@ -28,8 +38,16 @@ function puppeteer() {
 // The browser, with settings that render alike from run to run: one device
 // pixel to a CSS pixel, no GPU, text without hinting or subpixels, and no
 // scroll bars. As root, Chromium's sandbox cannot start, and is left out.
-// options go to puppeteer's launch (env, say).
+// Firefox keeps the rule of its users that a file: page reads no other file
+// (puppeteer turns it off). options go to puppeteer's launch (env, say;
+// extraPrefsFirefox adds to Firefox's settings).
 function launch(options = {}) {
+  if (name === 'firefox') {
+    const { extraPrefsFirefox, ...rest } = options;
+    return puppeteer().launch({
+      browser: 'firefox', protocol: 'webDriverBiDi', executablePath: executable, headless: true,
+      extraPrefsFirefox: { 'security.fileuri.strict_origin_policy': true, ...extraPrefsFirefox }, ...rest });
+  }
   const args = ['--disable-gpu', '--font-render-hinting=none', '--disable-lcd-text',
                 '--force-device-scale-factor=1', '--hide-scrollbars', '--force-color-profile=srgb',
                 '--disable-extensions', '--no-first-run', '--no-default-browser-check'];
@@ -68,4 +86,4 @@ function fileUrl(file) {
   return require('node:url').pathToFileURL(path.resolve(file)).href;
 }
 
-module.exports = { launch, open, fileUrl, executable };
+module.exports = { launch, open, fileUrl, executable, name };

@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
 
-"""The page daydate.html in headless Chromium: its own tests (the field "Day
-number" by keyboard, the <output>, one file that asks for no other, its
-module the tested one), the suite through the page's daydate.run, and doc/'s
-screenshots of the page at 390 and 1200 px, rendered again.
+"""The page daydate.html in headless Chromium and Firefox ESR: its own tests
+(the field "Day number" by keyboard, the <output>, long dates on phones, the
+on-screen keyboard, a paste too long for the field, the page without
+JavaScript, daydate.run, one file that asks for no other, its module the
+tested one) and the suite through the page's daydate.run, in each browser;
+and doc/'s screenshots of the page at 320, 390 and 1200 px, rendered again by
+Chromium.
 
-What drives Chromium is in files of its own: tests/page-test.cjs,
-tests/page-run.cjs, tests/browser/chromium.cjs and tools/screenshots, with
-puppeteer-core from build/puppeteer (setup.puppeteer).
+What drives the browsers is in files of its own: tests/page-test.cjs,
+tests/page-run.cjs, tests/browser/chromium.cjs (DAYDATE_BROWSER picks the
+browser) and tools/screenshots, with puppeteer-core from build/puppeteer
+(setup.puppeteer).
 """
 
 import os
@@ -24,23 +28,39 @@ LABELS = ["wasi", "browser"]
 BUILDS = ["wasi", "puppeteer"]
 
 
-def chromium(*files):
-    """Skips the check where node, Chromium, puppeteer-core or a file that it
-    needs is missing."""
-    need("node", "/usr/bin/chromium", *files)
+# each browser: its executable (tests/browser/chromium.cjs), and how it
+# names itself in its --version
+BROWSERS = {
+    "chromium": ("/usr/bin/chromium", "Chromium"),
+    "firefox": ("/usr/bin/firefox-esr", "Mozilla Firefox"),
+}
+
+
+def chromium(*files, executable="/usr/bin/chromium"):
+    """Skips the check where node, the browser, puppeteer-core or a file that
+    it needs is missing."""
+    need("node", executable, *files)
     if not (TREE / "build" / "puppeteer" / "node_modules" / "puppeteer-core").is_dir():
         pytest.skip("build/puppeteer is missing: run its setup first (%s)" % setup_command("puppeteer"))
 
 
+@pytest.fixture(scope="module", params=sorted(BROWSERS))
+def browser(request):
+    """Each browser by its name for DAYDATE_BROWSER, where it is installed."""
+    chromium(executable=BROWSERS[request.param][0])
+    return request.param
+
+
 @pytest.fixture(scope="module")
-def page_tests():
-    """What node --test wrote of the page's tests, in TAP, and its status."""
-    chromium()
+def page_tests(browser):
+    """What node --test wrote of the page's tests in the browser, in TAP, and
+    its status."""
     wasi = build("wasi")
     done = subprocess.run(["node", "--test", "tests/page-test.cjs"], capture_output=True, text=True,
-                          env={**os.environ, "DAYDATE_PAGE": str(wasi / "daydate.html"),
+                          env={**os.environ, "DAYDATE_BROWSER": browser, "DAYDATE_PAGE": str(wasi / "daydate.html"),
                                "DAYDATE_MODULE": str(wasi / "daydate.wasm")})
-    print("\n".join(re.findall(r"^(?:not )?ok .*$", done.stdout, re.M)))
+    # what each test gave, and what the page's tests measured
+    print("\n".join(re.findall(r"^(?:not )?ok .*$|^# [a-z]+: .*$", done.stdout, re.M)))
     print("the page is %d bytes, daydate.wasm %d" % ((wasi / "daydate.html").stat().st_size,
                                                       (wasi / "daydate.wasm").stat().st_size))
     return done.returncode, done.stdout + done.stderr
@@ -68,30 +88,31 @@ def test_the_page_has_tests(page_tests):
 
 
 @pytest.fixture(scope="module")
-def page_suite():
+def page_suite(browser):
     """What the suite wrote, run through the page: each case by daydate.run
-    in daydate.html, loaded from its file: URL, in tabs of one Chromium."""
-    chromium()
+    in daydate.html, loaded from its file: URL, in tabs of one browser."""
     page = build("wasi") / "daydate.html"
     start = time.monotonic()
     done = subprocess.run(["node", "tests/page-run.cjs", "--page", page, "--",
                            sys.executable, "tests/blackbox.py", "--batch", "--page-host", "--module-memory", "--",
-                           "node", "tests/page-run.cjs"], capture_output=True, text=True)
+                           "node", "tests/page-run.cjs"], capture_output=True, text=True,
+                          env={**os.environ, "DAYDATE_BROWSER": browser})
     output = done.stdout + done.stderr
-    print("the suite through the page took %d s" % (time.monotonic() - start))
+    print("the suite through the page in %s took %d s" % (browser, time.monotonic() - start))
     print("\n".join(re.findall(r"^(?:OK|FAILED|page-run:).*$", output, re.M)))
-    return done.returncode, output
+    return done.returncode, output, browser
 
 
 def test_the_suite_passes_through_the_page(page_suite):
-    status, output = page_suite
+    status, output, _ = page_suite
     assert status == 0, "the suite through the page exited with %d:\n%s" % (
         status, "\n".join(output.split("\n")[-60:]))
 
 
 def test_every_run_went_through_the_page_which_asked_for_nothing_and_made_no_error(page_suite):
-    pattern = (r"^page-run: [1-9][0-9]* runs in [1-9][0-9]* tabs of daydate\.html in Chromium .*; "
-               r"requests and errors of the page: 0$")
+    name = re.escape(BROWSERS[page_suite[2]][1])
+    pattern = (r"^page-run: [1-9][0-9]* runs in [1-9][0-9]* tabs of daydate\.html in %s .*; "
+               r"requests and errors of the page: 0$" % name)
     found = re.findall(r"^page-run: .*$", page_suite[1], re.M)
     assert any(re.match(pattern, line) for line in found), \
         "expected a line that matches %s, found %s" % (pattern, found or "no line of page-run")
