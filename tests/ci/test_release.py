@@ -553,6 +553,12 @@ def test_release_exe_carries_a_signature_that_verifies(signed_exe, keys):
     run("osslsigncode", "verify", "-CAfile", keys["folder"] / "code.pem", "-in", signed_exe)
 
 
+def test_release_msi_carries_a_signature_that_verifies(released, keys):
+    msi = [p for p in released[0].glob("*-win32.msi")]
+    assert len(msi) == 1, "the release holds %d installers, not one" % len(msi)
+    run("osslsigncode", "verify", "-CAfile", keys["folder"] / "code.pem", "-in", msi[0])
+
+
 def test_release_exe_without_its_signature_is_ci_tested_program(released, signed_exe, work):
     unsigned = work / "unsigned.exe"
     run("osslsigncode", "remove-signature", "-in", signed_exe, "-out", unsigned)
@@ -591,11 +597,15 @@ def test_release_unsigned_files_are_ci_own(released):
     # release build does); a signed package's SBOM and record name it
     dist, others = released[0], []
     for name in sorted(sums(dist)):
-        if re.search(r"(\.rpm|-win32\.zip|\.rpm\.cdx\.json|-win32\.zip\.cdx\.json|-win32\.zip\.build-record)$", name):
+        if re.search(r"(\.rpm|-win32\.(zip|msi)|\.rpm\.cdx\.json|-win32\.(zip|msi)\.cdx\.json"
+                     r"|-win32\.zip\.build-record)$", name):
             continue
         if name in (public_key(), "SIGNING-KEY-FINGERPRINT") or name.startswith("sources/"):
             continue    # the publisher's, and Debian's, checked on their own
-        copies = sorted((TREE / "build").glob("*/packages/" + name))
+        if name.startswith(("apt/", "rpm/")) and not name.startswith("apt/pool/"):
+            continue    # the repositories' own files, which their own checks hold to the packages
+        # a .deb in the apt repository's pool is the one beside the others
+        copies = sorted((TREE / "build").glob("*/packages/" + name.rsplit("/", 1)[-1]))
         if not any(c.read_bytes() == (dist / name).read_bytes() for c in copies):
             others.append("%s (CI's: %s)" % (name, ", ".join(str(c.relative_to(TREE)) for c in copies) or "none"))
     assert not others, "files of the release differ from every one that CI's builds made:\n  " + "\n  ".join(others)
