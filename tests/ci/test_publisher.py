@@ -19,7 +19,7 @@ from pathlib import Path
 import pytest
 from debian import changelog, copyright
 
-from conftest import PLACEHOLDERS, PUBLISHER, as_root, clone, configure_messages, need, read_json, run, source_of
+from conftest import PLACEHOLDERS, PUBLISHER, as_root, cache, clone, configure_messages, need, read_json, run, source_of
 
 LABELS = ["configure", "package"]
 BUILDS = ["cyclonedx"]
@@ -55,14 +55,6 @@ def configure_messages_of(output, work):
 
 def placeholder_lines(output, work):
     return [m for m in configure_messages_of(output, work) if m.startswith(PLACEHOLDERS)]
-
-
-def setting(folder, name):
-    for line in (Path(folder) / "CMakeCache.txt").read_text().splitlines():
-        key, _, value = line.partition("=")
-        if key.split(":")[0] == name:
-            return value
-    return None
 
 
 @pytest.fixture(scope="module")
@@ -111,7 +103,7 @@ def test_environment_gives_the_default_contact(tree, environment, given, before,
         configure(tree, *folder, "-DDAYDATE_CONTACT=" + before)
     configure(tree, *folder, *(["-DDAYDATE_CONTACT=" + given] if given else []),
               environment=without_publisher(DAYDATE_CONTACT=environment))
-    contact = setting(tree / "build" / "environment", "DAYDATE_CONTACT")
+    contact = cache(tree / "build" / "environment", "DAYDATE_CONTACT")
     assert contact == found, "the contact from the environment (%s), -D (%s) and the folder (%s) is %r, not %r" % (
         environment or "none", given or "none", before or "new", contact, found)
 
@@ -204,11 +196,11 @@ def offered(file, folder):
 
     says("a written offer of the sources", re.escape("A written offer of the sources"))
     says("for three years from the release", re.escape("For at least three years from the release of daydate %s on %s,"
-                                                      % (setting(folder, "CMAKE_PROJECT_VERSION"), day(date))))
+                                                      % (cache(folder, "CMAKE_PROJECT_VERSION"), day(date))))
     says("until three years after the CHANGELOG's date", re.escape("that is until %s, its publisher," % day(until)))
-    says("the publisher", r"^ *%s$" % re.escape(setting(folder, "DAYDATE_CONTACT")))
+    says("the publisher", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_CONTACT")))
     says("the exact source package", re.escape("Debian's source package %s, version %s" % (source, version)) + "$")
-    says("where the publisher puts the sources", r"^ *%s$" % re.escape(setting(folder, "DAYDATE_HOMEPAGE")))
+    says("where the publisher puts the sources", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_HOMEPAGE")))
     says("no more than the cost of giving the source", re.escape("for a charge no more than the"))
 
 
