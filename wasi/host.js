@@ -58,9 +58,11 @@
       return list;
     }
     // moves the buffers in turn by move(buffer), which gives the bytes that
-    // it moved or minus an error number, until one is moved in part; the
-    // error stands only where nothing was moved before it
-    function each(iovs, count, done, move) {
+    // it moved or minus an error number, until one is moved in part, or, in
+    // a read, until one holds any bytes: a read into the next could wait for
+    // input that the module has not asked for yet. The error stands only
+    // where nothing was moved before it.
+    function each(iovs, count, done, move, reading) {
       let n = 0;
       for (const buffer of buffers(iovs, count)) {
         const moved = move(buffer);
@@ -69,7 +71,7 @@
           break;
         }
         n += moved;
-        if (moved < buffer.length) break;
+        if (moved < buffer.length || (reading && moved > 0)) break;
       }
       view().setUint32(done, n, true);
       return SUCCESS;
@@ -78,11 +80,11 @@
     const wasi = {
       fd_read(fd, iovs, count, nread) {
         if (fd !== 0 || !open[0]) return BADF;
-        return each(iovs, count, nread, (buffer) => streams.read(buffer));
+        return each(iovs, count, nread, (buffer) => streams.read(buffer), true);
       },
       fd_write(fd, iovs, count, nwritten) {
         if ((fd !== 1 && fd !== 2) || !open[fd]) return BADF;
-        return each(iovs, count, nwritten, (buffer) => streams.write(fd, buffer));
+        return each(iovs, count, nwritten, (buffer) => streams.write(fd, buffer), false);
       },
       fd_close(fd) {
         if (!open[fd]) return BADF;
