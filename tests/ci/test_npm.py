@@ -164,7 +164,6 @@ STANDARD_OUTPUT = [
 @pytest.mark.parametrize("typed, status, stderr", STANDARD_OUTPUT, ids=[t for t, _, _ in STANDARD_OUTPUT])
 def test_the_installed_commands_status_and_message_by_its_standard_output(installed, node, typed, status,
                                                                           stderr):
-    need("sh")
     path = "%s:%s" % (installed.parent, os.environ["PATH"])
     done = subprocess.run(["sh", "-c", typed], env=dict(os.environ, PATH=path), capture_output=True, text=True)
     assert (done.returncode, done.stderr) == (status, stderr), \
