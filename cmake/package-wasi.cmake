@@ -19,9 +19,9 @@ add_custom_target(page ALL DEPENDS ${PROJECT_BINARY_DIR}/daydate.html)
 # The module, daydate.wasm, for any WASI runtime: a .zip of it with a
 # README that says how to run it, the licence, the notices and how to report
 # a problem (SECURITY.md, with the publisher's address); and an npm
-# package, whose daydate command runs it under Node.js's WASI
-# (wasi/daydate.cjs), made by npm pack from the same files, a
-# package.json of this version and the launcher (cmake/cpack-external.cmake).
+# package, whose daydate command runs it under Node.js with the page's WASI
+# host (wasi/daydate.cjs), made by npm pack from the same files, a
+# package.json of this version and the host (cmake/cpack-external.cmake).
 # Both hold the page, which is also a release file of its own,
 # daydate-VERSION.html, with its SBOM.
 install(TARGETS daydate RUNTIME DESTINATION . COMPONENT program)
@@ -38,7 +38,7 @@ if(NOT notices)
     configure_file(wasi/package.json.in package.json @ONLY)
   endblock()
 endif()
-install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/launch.cjs DESTINATION . COMPONENT npm)
+install(FILES ${PROJECT_BINARY_DIR}/package.json wasi/host.js DESTINATION . COMPONENT npm)
 install(PROGRAMS wasi/daydate.cjs DESTINATION . COMPONENT npm)
 daydate_zip(wasm32-wasi)
 daydate_packing(page_file ${PROJECT_NAME}-${PROJECT_VERSION}.html)

@@ -37,7 +37,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # The suite runs the module under Node.js's WASI, through the project's own
-# launcher, which runs it alike on Node.js 18 and newer (wasi/launch.cjs);
+# launcher, which runs it alike on Node.js 18 and newer (tests/wasi-run.cjs);
 # Node.js 18 is the oldest that it is tested on (tests/debian-node fetches
 # Debian 12's own).
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)

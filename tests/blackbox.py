@@ -11,13 +11,13 @@ output, nothing on standard error, and the exit status.
 COMMAND runs the program: its path, with a launcher such as an emulator in
 front of it when there is one.  --eol is the line end the build writes: crlf
 for a Windows build, whose standard streams are in text mode.  --node-wasi
-says that COMMAND runs a WebAssembly module under Node.js's WASI, which
-opens a closed standard descriptor on /dev/null before the module starts,
-and whose process's memory is Node.js's: the cases that close a descriptor
-are skipped, and so is the one that measures memory, unless
---module-memory says that the launcher writes the size of the module's
-memory at exit into the file that DAYDATE_MODULE_MEMORY names
-(tests/wasi-run.cjs does).  --page-host says that COMMAND runs it through
+says that COMMAND runs a WebAssembly module under Node.js (its WASI, or the
+npm package's command), which opens a closed standard descriptor on
+/dev/null before the module starts, and whose process's memory is Node.js's:
+the cases that close a descriptor are skipped, and so is the one that
+measures memory, unless --module-memory says that the launcher writes the
+size of the module's memory at exit into the file that DAYDATE_MODULE_MEMORY
+names (tests/wasi-run.cjs does).  --page-host says that COMMAND runs it through
 the page's WASI host (wasi/host.js), in a browser or under Node.js, which
 gives the module its standard input as bytes and collects what it writes:
 the cases of a closed, unreadable or full descriptor are skipped, and the

@@ -2,8 +2,11 @@
 
 'use strict';
 // The suite's launcher of the WASI build (CMAKE_CROSSCOMPILING_EMULATOR, in
-// front of the module): runs the module as the npm package's command does,
-// by the same code, and exits with its status.
+// front of the module): runs the module under Node.js's WASI (node:wasi),
+// as a program runs: the standard input, output and error of this process,
+// its environment, the arguments given, and no folders; and exits with its
+// status. (The npm package's command runs it with the page's host instead,
+// wasi/daydate.cjs.)
 //
 //   node tests/wasi-run.cjs daydate.wasm [ARGUMENT...]
 //
@@ -21,8 +24,42 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { run, start } = require(path.join(__dirname, '..', 'wasi', 'launch.cjs'));
 const { serve } = require(path.join(__dirname, 'cases.cjs'));
+
+// Node.js warns on standard error that its WASI is experimental (18 and 20
+// alike: "ExperimentalWarning: WASI is an experimental feature and might
+// change at any time", when node:wasi is first loaded); daydate writes
+// nothing there unless its line cannot be written, so that one warning is
+// left unsaid. Every other warning stands.
+const emitWarning = process.emitWarning;
+process.emitWarning = function (warning, ...rest) {
+  const type = rest[0] !== null && typeof rest[0] === 'object' ? rest[0].type : rest[0];
+  if (type === 'ExperimentalWarning' && /\bWASI\b/.test(String(warning))) {
+    return;
+  }
+  return emitWarning.call(this, warning, ...rest);
+};
+
+// Runs a compiled module once, as a new instance under a new WASI, with args
+// as its arguments (its own name first) and env as its environment; stdio
+// may name other descriptors for its standard input, output and error
+// ({stdin, stdout, stderr}) than this process's. Returns its exit status and
+// its memory, as it was at exit.
+//
+// Node.js 20 on wants the version of WASI named, and gives the imports that
+// go with it by getImportObject(). Node.js 18 has no getImportObject(),
+// ignores the version and offers preview 1 alone, as the functions in
+// wasiImport, which the module imports as wasi_snapshot_preview1.
+function start(compiled, args, env, stdio = {}) {
+  const { WASI } = require('node:wasi');
+  const wasi = new WASI({ version: 'preview1', args, env, returnOnExit: true, ...stdio });
+  const imports = typeof wasi.getImportObject === 'function'
+    ? wasi.getImportObject()
+    : { wasi_snapshot_preview1: wasi.wasiImport };
+  const instance = new WebAssembly.Instance(compiled, imports);
+  const status = wasi.start(instance);
+  return { status: status === undefined ? 0 : status, memory: instance.exports.memory };
+}
 
 if (process.argv.length < 3) {
   throw new Error('usage: node wasi-run.cjs MODULE [ARGUMENT...]');
@@ -40,8 +77,7 @@ function written(fd) {
 function cases() {
   // Node.js 20's fast calls of the WASI functions from optimized code crash
   // it now and then once thousands of instances have run in one process;
-  // one instance in a process, as the npm package's command runs, never
-  // gets that far.
+  // one instance in a process never gets that far.
   require('node:v8').setFlagsFromString('--no-turbo-fast-api-calls');
   const compiled = new WebAssembly.Module(fs.readFileSync(file));
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'daydate-cases-'));
@@ -67,7 +103,8 @@ if (process.env.DAYDATE_SUITE_CASES) {
 } else {
   const report = process.env.DAYDATE_MODULE_MEMORY;
   delete process.env.DAYDATE_MODULE_MEMORY;
-  const { status, memory } = run(file, [name, ...process.argv.slice(3)]);
+  const { status, memory } = start(new WebAssembly.Module(fs.readFileSync(file)),
+                                  [name, ...process.argv.slice(3)], process.env);
   if (report) {
     fs.writeFileSync(report, `${memory.buffer.byteLength}\n`);
   }

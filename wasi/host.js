@@ -5,16 +5,22 @@
 // input from given bytes, what it writes to standard output and error
 // collected as bytes, no arguments, no environment, and no files. It is
 // inlined into daydate.html, where it is the global daydateHost, and
-// required by Node.js (tests/host-run.cjs), where it is the module's export.
+// required by Node.js (tests/host-run.cjs, and the npm package's command,
+// daydate.cjs), where it is the module's export.
 //
 //   daydateHost.run(module, input) -> {stdout, stderr, status, memory}
 //
-// module is a compiled WebAssembly.Module; input a string, given as its
-// UTF-8, or bytes: an array of numbers from 0 to 255, an ArrayBuffer, or a
-// typed array or DataView (its bytes); else run throws a TypeError that
-// says what it takes. stdout and stderr are Uint8Arrays, status the exit
-// status and memory the size of the module's memory at exit, in bytes.
-// Each run is a new instance.
+// module is a compiled WebAssembly.Module, input a Uint8Array; stdout and
+// stderr are Uint8Arrays, status the exit status and memory the size of the
+// module's memory at exit, in bytes. Each run is a new instance.
+//
+//   daydateHost.start(module, streams) -> {status, memory}
+//
+// runs it as run() does, on streams of the caller's: streams.read(buffer)
+// fills the start of buffer from standard input and gives how many bytes it
+// filled, 0 at its end; streams.write(fd, bytes) writes bytes on standard
+// output (fd 1) or error (2) and gives how many it wrote. Either may give
+// minus a WASI error number instead, which the module is then given.
 //
 // It gives the module the eight functions that it imports
 // (tests/wasi-module.py lists them) and no other: a module that imports
@@ -55,11 +61,8 @@
                         `typed array, not ${what}`);
   }
 
-  function run(module, given) {
-    const input = bytesOf(given);
+  function start(module, streams) {
     let memory = null;
-    let at = 0;                                  // how far the input is read
-    const written = { 1: [], 2: [] };
     const open = [true, true, true];
     const view = () => new DataView(memory.buffer);
     const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
@@ -72,30 +75,34 @@
       }
       return list;
     }
+    // moves the buffers in turn by move(buffer), which gives the bytes that
+    // it moved or minus an error number, until one is moved in part, or, in
+    // a read, until one holds any bytes: a read into the next could wait for
+    // input that the module has not asked for yet. The error stands only
+    // where nothing was moved before it.
+    function each(iovs, count, done, move, reading) {
+      let n = 0;
+      for (const buffer of buffers(iovs, count)) {
+        const moved = move(buffer);
+        if (moved < 0) {
+          if (n === 0) return -moved;
+          break;
+        }
+        n += moved;
+        if (moved < buffer.length || (reading && moved > 0)) break;
+      }
+      view().setUint32(done, n, true);
+      return SUCCESS;
+    }
 
     const wasi = {
       fd_read(fd, iovs, count, nread) {
         if (fd !== 0 || !open[0]) return BADF;
-        let n = 0;
-        for (const buffer of buffers(iovs, count)) {
-          const part = input.subarray(at, at + buffer.length);
-          buffer.set(part);
-          at += part.length;
-          n += part.length;
-          if (part.length < buffer.length) break;
-        }
-        view().setUint32(nread, n, true);
-        return SUCCESS;
+        return each(iovs, count, nread, (buffer) => streams.read(buffer), true);
       },
       fd_write(fd, iovs, count, nwritten) {
         if ((fd !== 1 && fd !== 2) || !open[fd]) return BADF;
-        let n = 0;
-        for (const buffer of buffers(iovs, count)) {
-          written[fd].push(buffer.slice());
-          n += buffer.length;
-        }
-        view().setUint32(nwritten, n, true);
-        return SUCCESS;
+        return each(iovs, count, nwritten, (buffer) => streams.write(fd, buffer), false);
       },
       fd_close(fd) {
         if (!open[fd]) return BADF;
@@ -138,14 +145,32 @@
       if (!(e instanceof Exit)) throw e;
       status = e.status;
     }
+    return { status, memory: memory.buffer.byteLength };
+  }
+
+  function run(module, given) {
+    const input = bytesOf(given);
+    let at = 0;                                  // how far the input is read
+    const written = { 1: [], 2: [] };
+    const { status, memory } = start(module, {
+      read(buffer) {
+        const part = input.subarray(at, at + buffer.length);
+        buffer.set(part);
+        at += part.length;
+        return part.length;
+      },
+      write(fd, buffer) {
+        written[fd].push(buffer.slice());
+        return buffer.length;
+      },
+    });
     const join = (parts) => {
       const all = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
       parts.reduce((n, p) => (all.set(p, n), n + p.length), 0);
       return all;
     };
-    return { stdout: join(written[1]), stderr: join(written[2]), status,
-             memory: memory.buffer.byteLength };
+    return { stdout: join(written[1]), stderr: join(written[2]), status, memory };
   }
 
-  return { run };
+  return { run, start };
 }));

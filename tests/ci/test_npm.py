@@ -27,7 +27,7 @@ LABELS = ["wasi", "install"]
 BUILDS = ["wasi", "cyclonedx", "debian-node"]
 
 FILES = ["LICENSE", "README.md", "SECURITY.md", "THIRD-PARTY-NOTICES", "daydate.cjs", "daydate.html",
-         "daydate.wasm", "launch.cjs", "package.json"]
+         "daydate.wasm", "host.js", "package.json"]
 
 
 def tgz():
@@ -62,6 +62,12 @@ def test_it_holds_the_builds_own(name):
     # publisher's address, and notices
     assert member(name) == (build("wasi") / name).read_bytes(), \
         "the npm package's %s is not build/wasi/%s" % (name, name)
+
+
+def test_its_command_runs_the_module_with_the_pages_own_host():
+    # the page inlines wasi/host.js; the command requires the same file
+    assert member("host.js") == (TREE / "wasi" / "host.js").read_bytes(), \
+        "the npm package's host.js is not wasi/host.js, the page's host"
 
 
 def licence_of_the_notices():
@@ -144,12 +150,25 @@ def test_the_installed_command_converts_10(installed, node):
         "expected 1.02.2006 and nothing on standard error, found %r and %r" % (done.stdout, done.stderr)
 
 
-def test_the_installed_command_exits_with_the_modules_status_where_it_cannot_write(installed, node):
-    with open("/dev/full", "wb") as full:
-        done = subprocess.run([installed], input=b"10\n", stdout=full, stderr=subprocess.PIPE)
-    why = "daydate: cannot write standard output: No space left on device"
-    assert done.returncode == 1, "expected status 1 where the line cannot be written, found %d" % done.returncode
-    assert why in done.stderr.decode().splitlines(), "expected %r, found %r" % (why, done.stderr.decode())
+# What a user types, and what it ends with: a full device is a failure, as
+# for the native program; a closed standard output is not seen (the README's
+# exit status says why), so the line goes nowhere and the status is 0; a
+# real /dev/null takes the line
+STANDARD_OUTPUT = [
+    ("echo 10 | daydate > /dev/full", 1, "daydate: cannot write standard output: No space left on device\n"),
+    ("echo 10 | daydate >&-", 0, ""),
+    ("echo 10 | daydate > /dev/null", 0, ""),
+]
+
+
+@pytest.mark.parametrize("typed, status, stderr", STANDARD_OUTPUT, ids=[t for t, _, _ in STANDARD_OUTPUT])
+def test_the_installed_commands_status_and_message_by_its_standard_output(installed, node, typed, status,
+                                                                          stderr):
+    path = "%s:%s" % (installed.parent, os.environ["PATH"])
+    done = subprocess.run(["sh", "-c", typed], env=dict(os.environ, PATH=path), capture_output=True, text=True)
+    assert (done.returncode, done.stderr) == (status, stderr), \
+        "%s: expected status %d and %r on standard error, found %d and %r" % (
+            typed, status, stderr, done.returncode, done.stderr)
 
 
 def test_the_suite_passes_on_the_installed_command(installed, node):
