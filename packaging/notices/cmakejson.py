@@ -5,30 +5,21 @@ the bytes that the build wrote before: keys sorted, two blanks a level,
 empty on lines of its own."""
 
 
+# the characters that CMake writes by an escape of their own
+_ESCAPES = {'"': '\\"', "\\": "\\\\", "\b": "\\b", "\f": "\\f", "\n": "\\n", "\r": "\\r", "\t": "\\t"}
+
+
 def _string(text):
     out = ['"']
     for c in text:
-        if c == '"':
-            out.append('\\"')
-        elif c == "\\":
-            out.append("\\\\")
-        elif c == "\b":
-            out.append("\\b")
-        elif c == "\f":
-            out.append("\\f")
-        elif c == "\n":
-            out.append("\\n")
-        elif c == "\r":
-            out.append("\\r")
-        elif c == "\t":
-            out.append("\\t")
-        elif ord(c) < 0x20 or ord(c) > 0x7e:
-            code = ord(c)
-            if code > 0xffff:       # a pair of surrogates
-                code -= 0x10000
-                out.append("\\u%04x\\u%04x" % (0xd800 + (code >> 10), 0xdc00 + (code & 0x3ff)))
-            else:
-                out.append("\\u%04x" % code)
+        code = ord(c)
+        if c in _ESCAPES:
+            out.append(_ESCAPES[c])
+        elif code > 0xffff:         # a pair of surrogates
+            code -= 0x10000
+            out.append("\\u%04x\\u%04x" % (0xd800 + (code >> 10), 0xdc00 + (code & 0x3ff)))
+        elif code < 0x20 or code > 0x7e:
+            out.append("\\u%04x" % code)
         else:
             out.append(c)
     out.append('"')

@@ -292,8 +292,7 @@ def release_module(monkeypatch):
     """tools/release, as a module; it sets LC_ALL, which the check puts back."""
     monkeypatch.setenv("LC_ALL", os.environ["LC_ALL"])
     loader = importlib.machinery.SourceFileLoader("release", str(TREE / "tools" / "release"))
-    spec = importlib.util.spec_from_loader("release", loader)
-    module = importlib.util.module_from_spec(spec)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("release", loader))
     loader.exec_module(module)
     return module
 
