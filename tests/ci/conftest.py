@@ -418,7 +418,63 @@ def packaged_file(package, path, work=None):
     raise AssertionError("no tool reads the files of " + name)
 
 
+def offer_clauses(folder):
+    """What the written offer of the C library's source must say, each as
+    (what, the pattern of a line): from the publisher that the build FOLDER
+    names, for three years from the date of its CHANGELOG's top entry, for
+    the exact source package that the compiler's C library comes from."""
+    need_package("python3-debian")
+    from debian.changelog import Changelog
+    from email.utils import parsedate_to_datetime
+    from datetime import timezone
+    with open(Path(cache(folder, "CMAKE_HOME_DIRECTORY")) / "CHANGELOG", encoding="utf-8") as f:
+        released = parsedate_to_datetime(Changelog(f)[0].date).astimezone(timezone.utc)
+    try:
+        until = released.replace(year=released.year + 3)
+    except ValueError:      # from 29 February, as date(1) counts: 1 March
+        until = released.replace(year=released.year + 3, month=3, day=1)
+
+    def day(d):
+        return "%d %s" % (d.day, d.strftime("%B %Y"))     # 22 December 2026
+
+    package, exact = re.fullmatch(r"(\S+) \(= (.*)\)", source_of("libc.a")).groups()
+    return [
+        ("a written offer of the sources", re.escape("A written offer of the sources")),
+        ("for three years from the release", re.escape("For at least three years from the release of daydate %s on %s,"
+                                                       % (cache(folder, "CMAKE_PROJECT_VERSION"), day(released)))),
+        ("until three years after the CHANGELOG's date", re.escape("that is until %s, its publisher," % day(until))),
+        ("the publisher", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_CONTACT"))),
+        ("the exact source package", re.escape("Debian's source package %s, version %s" % (package, exact)) + "$"),
+        ("where the publisher puts the sources", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_HOMEPAGE"))),
+        ("no more than the cost of physically giving the source", re.escape("for a charge no more than the")),
+    ]
+
+
 # --- the Linux packages of a build: the .deb, the .rpm, the tarballs
+
+def dpkg_genbuildinfo(deb, folder, work):
+    """What dpkg-genbuildinfo writes for a build's .deb, in a throwaway source
+    package in WORK whose Build-Depends are the build's own (FOLDER's
+    build-depends), beside a copy of the .deb; the path of what it wrote."""
+    need("dpkg-genbuildinfo", "dpkg-deb")
+    need_package("python3-debian")
+    from debian.deb822 import Deb822
+    from debian.debfile import DebFile
+    place = Path(work) / "genbuildinfo"
+    (place / "source" / "debian").mkdir(parents=True)
+    shutil.copy(deb, place)
+    shutil.copy(TREE / "CHANGELOG", place / "source" / "debian" / "changelog")
+    depends = (Path(folder) / "build-depends").read_text().split("\n")
+    source = Deb822({"Source": "daydate", "Build-Depends": ", ".join(d for d in depends if d)})
+    binary = Deb822({"Package": "daydate", "Architecture": "any", "Description": "daydate\n daydate's own .deb"})
+    (place / "source" / "debian" / "control").write_text(source.dump() + "\n" + binary.dump())
+    (place / "source" / "debian" / "files").write_text("%s utils optional\n" % Path(deb).name)
+    arch = DebFile(str(deb)).debcontrol()["Architecture"]
+    record = place / "dpkg.buildinfo"
+    record.write_text(run("dpkg-genbuildinfo", "--build=any", "-O", cwd=place / "source",
+                          env={"DEB_HOST_ARCH": arch}))
+    return record
+
 
 def deb_of(preset="release"):
     """The .deb of a build's packages."""

@@ -23,7 +23,7 @@ from debian import deb822
 from elftools.elf.descriptions import describe_e_machine, describe_e_type, describe_ei_class
 from elftools.elf.elffile import ELFFile
 
-from conftest import (PLACEHOLDERS, HERE, TREE, build, clone, configure_messages, fails, need, need_package, notices_name,
+from conftest import (PLACEHOLDERS, HERE, TREE, build, dpkg_genbuildinfo, clone, configure_messages, fails, need, need_package, notices_name,
                       packages, package_file, run, same_bytes, suite_on, sums_check, targets, version, werror)
 
 LABELS = ["cross"]
@@ -260,32 +260,11 @@ def test_buildinfo_names_the_runtime_as_this_machine_has_it(target):
             "the .buildinfo names no libc6-dev-%s-cross, the cross compiler's C library" % target["arch"]
 
 
-def genbuildinfo(target, work):
-    """What dpkg-genbuildinfo writes for the target's .deb, in a throwaway
-    source package whose Build-Depends are the build's own
-    (build-depends), beside a copy of the .deb."""
-    package = deb(target)
-    folder_ = work / "genbuildinfo"
-    (folder_ / "source" / "debian").mkdir(parents=True)
-    (folder_ / package.name).write_bytes(package.read_bytes())
-    (folder_ / "source" / "debian" / "changelog").write_bytes((TREE / "CHANGELOG").read_bytes())
-    depends = (folder(target) / "build-depends").read_text().split("\n")
-    source = deb822.Deb822({"Source": "daydate", "Build-Depends": ", ".join(d for d in depends if d)})
-    binary = deb822.Deb822({"Package": "daydate", "Architecture": "any",
-                            "Description": "daydate\n daydate's own .deb"})
-    (folder_ / "source" / "debian" / "control").write_text(source.dump() + "\n" + binary.dump())
-    (folder_ / "source" / "debian" / "files").write_text("%s utils optional\n" % package.name)
-    theirs = folder_ / "dpkg.buildinfo"
-    theirs.write_text(run("dpkg-genbuildinfo", "--build=any", "-O", cwd=folder_ / "source",
-                          env={"DEB_HOST_ARCH": target["arch"]}))
-    return theirs
-
-
 def test_buildinfo_says_what_dpkg_genbuildinfo_says(target, work):
     need("dpkg-genbuildinfo", "dpkg-deb")
     need_package("python3-debian")
     ours = package_file(preset(target), r"\.buildinfo$")
-    theirs = genbuildinfo(target, work)
+    theirs = dpkg_genbuildinfo(deb(target), folder(target), work)
     check = HERE / "check-buildinfo"
     run(check, "deb-buildinfo", theirs)
     run(check, "deb-buildinfo", ours, "--compare", theirs)

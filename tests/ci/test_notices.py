@@ -23,7 +23,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import (HERE, TREE, build, deb_of, distro, fails, in_tarball, need, need_package, notices_name,
+from conftest import (HERE, TREE, build, deb_of, dpkg_genbuildinfo, offer_clauses, distro, fails, in_tarball, need, need_package, notices_name,
                       package_file, packaged_file, read_json, rpm_of, run, sbom_check, sbom_components,
                       sbom_problems, sbom_spoilt, sbom_validate, setting, source_of, source_tarball, sums_check,
                       tarball_of, upstream, version, werror)
@@ -62,14 +62,6 @@ def copyright(scratch):
     path = scratch / "copyright"
     path.write_bytes(packaged_file(deb_of(), COPYRIGHT))
     return path
-
-
-def changelog_date():
-    """When the CHANGELOG's top entry was released, as python3-debian reads it."""
-    need_package("python3-debian")
-    from debian.changelog import Changelog
-    with open("CHANGELOG", encoding="utf-8") as f:
-        return parsedate_to_datetime(Changelog(f)[0].date).astimezone(timezone.utc)
 
 
 def has_line(text, pattern):
@@ -149,35 +141,11 @@ def test_lintian_refuses_a_files_pattern_that_names_no_file_of_the_source(copyri
 
 # --- the written offer, in the copyright file and in the notices
 
-def offer_clauses():
-    """What the written offer of the C library's source must say, each as a
-    pattern of a line: from the publisher that the release build names, for
-    three years from the CHANGELOG's top entry, for the exact source package
-    that the compiler's C library comes from."""
-    released = changelog_date()
-    try:
-        until = released.replace(year=released.year + 3)
-    except ValueError:      # 29 February: the day after 28 February, as date(1) counts
-        until = released.replace(year=released.year + 3, month=3, day=1)
-    day = lambda d: "%d %s" % (d.day, d.strftime("%B %Y"))     # noqa: E731
-    source = source_of("libc.a")                               # glibc (= 2.36-9+deb12u15)
-    package, exact = re.fullmatch(r"(\S+) \(= (.*)\)", source).groups()
-    return [
-        ("a written offer of the sources", r"A written offer of the sources"),
-        ("for three years from the release", "For at least three years from the release of daydate %s on %s,"
-         % (re.escape(version("release")), day(released))),
-        ("until three years after the CHANGELOG's date", "that is until %s, its publisher," % day(until)),
-        ("the publisher", r"^ *%s$" % re.escape(setting("DAYDATE_CONTACT"))),
-        ("the exact source package", r"Debian's source package %s, version %s$" % (package, re.escape(exact))),
-        ("where the publisher puts the sources", r"^ *%s$" % re.escape(setting("DAYDATE_HOMEPAGE"))),
-        ("no more than the cost of physically giving the source", r"for a charge no more than the"),
-    ]
-
-
 @pytest.mark.parametrize("which", ["copyright", "notices"])
 def test_written_offer_of_the_c_librarys_source(which, request):
     text = Path(request.getfixturevalue(which)).read_text(encoding="utf-8")
-    missing = ["%s (%s)" % (what, pattern) for what, pattern in offer_clauses() if not has_line(text, pattern)]
+    missing = ["%s (%s)" % (what, pattern) for what, pattern in offer_clauses(build("release"))
+               if not has_line(text, pattern)]
     assert not missing, "the written offer in the %s does not say: %s" % (which, "; ".join(missing))
 
 
@@ -285,27 +253,8 @@ def test_buildinfo_build_date_is_when_cpack_ran():
 
 @pytest.fixture(scope="module")
 def genbuildinfo(scratch):
-    """What dpkg-genbuildinfo writes for the .deb, in a throwaway source
-    package whose Build-Depends are the build's own (build/release/build-depends),
-    beside a copy of the .deb."""
-    need("dpkg-genbuildinfo", "dpkg-deb")
-    need_package("python3-debian")
-    from debian.deb822 import Deb822
-    from debian.debfile import DebFile
-    folder = scratch / "genbuildinfo"
-    (folder / "source" / "debian").mkdir(parents=True)
-    shutil.copy(deb_of(), folder)
-    shutil.copy("CHANGELOG", folder / "source" / "debian" / "changelog")
-    depends = (build("release") / "build-depends").read_text().split("\n")
-    source = Deb822({"Source": "daydate", "Build-Depends": ", ".join(d for d in depends if d)})
-    binary = Deb822({"Package": "daydate", "Architecture": "any", "Description": "daydate\n daydate's own .deb"})
-    (folder / "source" / "debian" / "control").write_text(source.dump() + "\n" + binary.dump())
-    (folder / "source" / "debian" / "files").write_text("%s utils optional\n" % deb_of().name)
-    arch = DebFile(str(deb_of())).debcontrol()["Architecture"]
-    record = folder / "dpkg.buildinfo"
-    record.write_text(run("dpkg-genbuildinfo", "--build=any", "-O", cwd=folder / "source",
-                          env={"DEB_HOST_ARCH": arch}))
-    return record
+    """What dpkg-genbuildinfo writes for the release build's .deb."""
+    return dpkg_genbuildinfo(deb_of(), build("release"), scratch)
 
 
 def test_dpkg_genbuildinfos_record_is_a_debian_buildinfo(genbuildinfo):

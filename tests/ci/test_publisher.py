@@ -9,17 +9,15 @@ else leaves placeholders, and says so. Each check configures a clone of the
 tree of its own, without CI's publisher in the environment.
 """
 
-import email.utils
 import os
 import re
 import subprocess
-from datetime import timezone
 from pathlib import Path
 
 import pytest
-from debian import changelog, copyright
+from debian import copyright
 
-from conftest import PLACEHOLDERS, PUBLISHER, as_root, cache, clone, configure_messages, need, read_json, run, source_of
+from conftest import PLACEHOLDERS, PUBLISHER, as_root, cache, clone, configure_messages, need, offer_clauses, read_json, run
 
 LABELS = ["configure", "package"]
 BUILDS = ["cyclonedx"]
@@ -178,35 +176,11 @@ def test_sbom_names_the_publisher_as_supplier(published):
 
 
 def offered(file, folder):
-    """FILE holds the written offer of the C library's source, from the
-    publisher that the build folder names, for three years from the date of
-    the CHANGELOG's top entry, for the exact source package that the
-    compiler's C library comes from."""
-    with open(Path(folder).parent.parent / "CHANGELOG", encoding="utf-8") as f:
-        date = email.utils.parsedate_to_datetime(changelog.Changelog(f).date).astimezone(timezone.utc)
-    try:
-        until = date.replace(year=date.year + 3)
-    except ValueError:      # from 29 February, as date(1) counts: 1 March
-        until = date.replace(year=date.year + 3, month=3, day=1)
-    source, version = re.fullmatch(r"(\S+) \(= (.*)\)", source_of("libc.a")).groups()
+    """FILE holds the written offer of the C library's source that the build
+    folder's packages must make (conftest.offer_clauses)."""
     text = Path(file).read_text()
-
-    def says(what, pattern):
+    for what, pattern in offer_clauses(folder):
         assert re.search(pattern, text, re.M), "%s: %s: no line matches %s" % (Path(file).name, what, pattern)
-
-    says("a written offer of the sources", re.escape("A written offer of the sources"))
-    says("for three years from the release", re.escape("For at least three years from the release of daydate %s on %s,"
-                                                      % (cache(folder, "CMAKE_PROJECT_VERSION"), day(date))))
-    says("until three years after the CHANGELOG's date", re.escape("that is until %s, its publisher," % day(until)))
-    says("the publisher", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_CONTACT")))
-    says("the exact source package", re.escape("Debian's source package %s, version %s" % (source, version)) + "$")
-    says("where the publisher puts the sources", r"^ *%s$" % re.escape(cache(folder, "DAYDATE_HOMEPAGE")))
-    says("no more than the cost of giving the source", re.escape("for a charge no more than the"))
-
-
-def day(date):
-    """A day as the offer writes it: 22 December 2026."""
-    return "%d %s" % (date.day, date.strftime("%B %Y"))
 
 
 @pytest.mark.parametrize("name, value", [
