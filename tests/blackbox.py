@@ -5,7 +5,7 @@
 output, nothing on standard error, and the exit status.
 
     blackbox.py [--eol lf|crlf] [--node-wasi|--page-host [--module-memory]]
-                [--batch] [unittest arguments] -- COMMAND...
+                [--batch] [--no-random] [unittest arguments] -- COMMAND...
     blackbox.py --list
 
 COMMAND runs the program: its path, with a launcher such as an emulator in
@@ -26,9 +26,12 @@ with DAYDATE_SUITE_CASES set, runs many cases, each as the program would run
 as a process, by the protocol of tests/cases.cjs (the suite's launchers of
 the module do): the suite then starts it once, or once for each case that
 runs at once, and a case that sets a descriptor of its own (closed,
-unreadable or full) still runs as a process.  --list prints the groups of
-cases, one a line; a group's name, given as a unittest argument, runs that
-group alone.
+unreadable or full) still runs as a process.  --no-random skips the seeded
+random inputs, saying so: it is for a second run on a program whose own
+build already met all of them, such as its packaged copy, or the same
+module under another launcher; every other case runs.  --list prints the
+groups of cases, one a line; a group's name, given as a unittest argument,
+runs that group alone.
 
 A case that fails is told in one line: its input, what was expected and
 what was found; a group's failing cases are counted at the end.
@@ -56,6 +59,7 @@ NODE_WASI = False
 PAGE_HOST = False
 MODULE_MEMORY = False
 BATCH = False
+NO_RANDOM = False
 TIMEOUT = 60              # seconds that one case may take
 WHITESPACE = b" \t\n\v\f\r"
 BOM = b"\xef\xbb\xbf"     # the UTF-8 byte order mark
@@ -377,6 +381,9 @@ class RandomInput(Case):
                 + bytes(rng.randrange(256) for _ in range(rng.randrange(6))))
 
     def test_seeded_random_inputs(self):
+        if NO_RANDOM:
+            self.skipTest("--no-random: a first run, on the program as built, meets the %d inputs"
+                          % self.COUNT)
         rng = random.Random(self.SEED)
         inputs = [self.sample(rng) for _ in range(self.COUNT)]
         # under --batch, one launcher for each processor that this may use
@@ -502,13 +509,15 @@ def main():
     hosts.add_argument("--page-host", action="store_true")
     parser.add_argument("--module-memory", action="store_true")
     parser.add_argument("--batch", action="store_true")
+    parser.add_argument("--no-random", action="store_true")
     options, rest = parser.parse_known_args(argv[:split])
-    global COMMAND, EOL, NODE_WASI, PAGE_HOST, MODULE_MEMORY, BATCH
+    global COMMAND, EOL, NODE_WASI, PAGE_HOST, MODULE_MEMORY, BATCH, NO_RANDOM
     if options.module_memory and not (options.node_wasi or options.page_host):
         sys.exit("blackbox.py: --module-memory goes with --node-wasi or --page-host")
     NODE_WASI, PAGE_HOST = options.node_wasi, options.page_host
     MODULE_MEMORY = options.module_memory
     BATCH = options.batch
+    NO_RANDOM = options.no_random
     COMMAND = argv[split + 1:]
     if not COMMAND:
         sys.exit(__doc__)

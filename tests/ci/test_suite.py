@@ -3,18 +3,21 @@
 """The suite: the README's test command (setup.release) made the release
 program with warnings as errors and its hardening; a group of cases that
 runs no case fails; the suite passes under the sanitizers, and where
-/dev/full and /proc are absent, skipping what needs them.
+/dev/full and /proc are absent, skipping what needs them; --no-random skips
+the random inputs alone.
 
 The sanitizers' build is made in a clone of the tree; the suite without
 /dev/full and /proc runs the release build's tests, as root, in a mount
 namespace of its own (tests/ci/bare-dev).
 """
 
+import re
 import sys
 
 import pytest
 
-from conftest import HERE, TREE, as_root, build, clone, fails, hardened, hardening_flags, need, run, werror
+from conftest import (HERE, TREE, as_root, build, clone, fails, hardened, hardening_flags, need, run, suite_on,
+                      werror)
 
 LABELS = ["suite"]
 BUILDS = ["release"]
@@ -94,3 +97,24 @@ def test_suite_passes_where_dev_full_and_proc_are_absent():
     # the cases that need them say so as they are skipped
     for reason in ("skipped 'needs /dev/full", "skipped 'needs /proc'"):
         assert reason in output, "the suite without /dev/full and /proc does not say %s\"...\"" % reason
+
+
+# --- --no-random, for a second run on a program that met the random inputs
+
+def outcomes(output):
+    """{case: how it ended} from the suite's verbose lines: ok, FAIL, ERROR,
+    or skipped with its reason."""
+    return dict(re.findall(r"^(test_\w+) \(.*\) \.\.\. (.*)$", output, re.M))
+
+
+def test_no_random_skips_the_random_inputs_alone_saying_why():
+    program = build("release") / "daydate"
+    whole = outcomes(suite_on(program, whole=True))
+    second = outcomes(suite_on(program, options=["--no-random"], whole=True))
+    assert whole.pop("test_seeded_random_inputs", None) == "ok", \
+        "the whole suite does not end test_seeded_random_inputs with ok: %s" % whole
+    skipped = second.pop("test_seeded_random_inputs", "")
+    assert re.fullmatch(r"skipped '--no-random: .*3000 inputs'", skipped), \
+        "--no-random ends test_seeded_random_inputs with %r, not skipped naming the 3000 inputs" % skipped
+    assert second == whole, "--no-random changes how other cases end: %s" % sorted(
+        set(second.items()) ^ set(whole.items()))
