@@ -2,7 +2,8 @@
 
 """The npm package: its files, version, licence and SBOM, installed by npm
 install -g into a prefix of its own, the suite on its daydate command, under
-the machine's Node.js and under Debian 12's own Node.js 18.
+the machine's Node.js and under Debian 12's own Node.js 18, and the whole
+suite on its module and host in one Node.js 18.
 
 The .tgz is read with tarfile and its package.json with json. The command is
 installed as a user installs it, with nothing from the registry; Debian's
@@ -172,10 +173,30 @@ def test_the_installed_commands_status_and_message_by_its_standard_output(instal
 
 
 def test_the_suite_passes_on_the_installed_command(installed, node):
-    log = suite_on(installed, options=["--node-wasi"], whole=True)
+    # a Node.js process for each case, as a user runs the command; the
+    # random inputs meet the same module and host in one Node.js below
+    log = suite_on(installed, options=["--node-wasi", "--no-random"], whole=True)
     print(log.strip().split("\n")[-1])
-    assert re.search(r"take_no_memory .* skipped .the memory of the process is Node\.js's", log), \
-        "expected the suite to skip the case of memory, saying why; it did not:\n" + log[-2000:]
+    for case, reason in (("take_no_memory", r"the memory of the process is Node\.js's"),
+                         ("test_seeded_random_inputs", r"--no-random: ")):
+        assert re.search(r"%s .* skipped .%s" % (case, reason), log), \
+            "expected the suite to skip %s, saying why; it did not:\n%s" % (case, log[-2000:])
+
+
+def test_the_whole_suite_passes_on_the_installed_module_and_host_in_debians_node_18(installed):
+    # every case, the random inputs among them, each a new instance in one
+    # Node.js 18: its own compile of the module, by the host that the
+    # command runs it with
+    package = installed.resolve().parent
+    for name, tested in (("daydate.wasm", build("wasi") / "daydate.wasm"), ("host.js", TREE / "wasi" / "host.js")):
+        assert (package / name).read_bytes() == tested.read_bytes(), \
+            "the installed %s is not %s" % (package / name, tested)
+    log = suite_on(debian_node() / "node", TREE / "tests" / "host-run.cjs", package / "daydate.wasm",
+                   options=["--page-host", "--module-memory", "--batch"], whole=True)
+    print(log.strip().split("\n")[-1])
+    for case in ("test_seeded_random_inputs", "test_blanks_before_the_number_take_no_memory"):
+        assert re.search(r"^%s .* ok$" % case, log, re.M), \
+            "the suite under Debian's Node.js 18 did not end %s with ok:\n%s" % (case, log[-2000:])
 
 
 def test_npm_uninstall_takes_the_command_away_again(work):
