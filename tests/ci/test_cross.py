@@ -12,6 +12,7 @@ built from. Every check here takes the row of one target.
 """
 
 import hashlib
+import io
 import json
 import os
 import re
@@ -20,6 +21,7 @@ import tarfile
 
 import pytest
 from debian import deb822
+from elftools.construct.lib import Container
 from elftools.elf.descriptions import describe_e_machine, describe_e_type, describe_ei_class
 from elftools.elf.elffile import ELFFile
 
@@ -297,9 +299,42 @@ def test_program_is_a_static_executable_for_the_machine(target, unpacked):
     assert not dynamic, "the program is not static: it has the segments %s" % ", ".join(dynamic)
 
 
+# where an ELF program's section headers are, which a strip changes
+SECTION_HEADERS = ("e_shoff", "e_shnum", "e_shstrndx")
+
+
+def loaded(program):
+    """What the loader reads of an ELF program: its header, but for where
+    the section headers are, then each segment's header and bytes, with
+    those fields 0 in the copy of the header that the first segment holds.
+    A strip that takes out only what no segment holds leaves it as it was."""
+    data = bytearray(program.read_bytes())
+    elf = ELFFile(io.BytesIO(data))
+    header = {k: v for k, v in elf.header.items() if k not in SECTION_HEADERS}
+    built = elf.structs.Elf_Ehdr.build(Container(**{**elf.header, **dict.fromkeys(SECTION_HEADERS, 0)}))
+    data[:len(built)] = built
+    elf = ELFFile(io.BytesIO(data))
+    return header, [(dict(s.header), s.data()) for s in elf.iter_segments()]
+
+
+def test_packaged_program_is_the_tested_one_stripped(target, unpacked):
+    # the build's suite met every case, the random inputs among them, on
+    # the program that it linked; the packaged one must load the same bytes
+    tested = folder(target) / "daydate"
+    for packaged in [unpacked / "deb" / "usr" / "bin" / "daydate", *(unpacked / "tgz").glob("*/bin/daydate")]:
+        ours, theirs = loaded(packaged), loaded(tested)
+        assert ours[0] == theirs[0], "%s's ELF header is not the tested program's: %s, not %s" % (
+            packaged.relative_to(unpacked), ours[0], theirs[0])
+        differ = [i for i, (a, b) in enumerate(zip(ours[1], theirs[1])) if a != b]
+        assert len(ours[1]) == len(theirs[1]) and not differ, \
+            "%s loads other bytes than the tested %s: its segments %s differ (of %d, the tested one %d)" % (
+                packaged.relative_to(unpacked), tested, differ, len(ours[1]), len(theirs[1]))
+
+
 def test_suite_passes_on_the_packaged_program(target, unpacked):
+    # the random inputs ran on the tested program, which this one loads as
     emulator, = emulators(target)
-    suite_on(emulator, unpacked / "deb" / "usr" / "bin" / "daydate")
+    suite_on(emulator, unpacked / "deb" / "usr" / "bin" / "daydate", options=["--no-random"])
 
 
 def test_copyright_names_the_runtime(target, unpacked):
