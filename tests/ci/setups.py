@@ -139,6 +139,15 @@ def setup_debian_node():
     subprocess.run([TREE / "tests/debian-node", TREE / "build/debian-node"], check=True)
 
 
+def setup_debian_roots():
+    """the Debian 12 systems that the apt repository is tried in, by debootstrap: they read no build"""
+    import test_apt_repository
+
+    need("debootstrap", "unshare", "chroot")
+    for arch in test_apt_repository.ROOTS:
+        print("the Debian 12 system of %s: %s" % (arch, test_apt_repository.system(arch)), flush=True)
+
+
 def setup_cross(arch):
     """the preset workflow linux-ARCH: the suite under qemu-user, the packages;
     its output kept in build/linux-ARCH.log for the check of its configure
@@ -158,6 +167,7 @@ SETUPS = {
     "win32": (setup_win32, []),
     "wasi": (setup_wasi, []),
     "debian-node": (setup_debian_node, []),
+    "debian-roots": (setup_debian_roots, []),
 }
 
 

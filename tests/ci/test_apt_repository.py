@@ -33,7 +33,9 @@ from debian import deb822, debfile
 from conftest import TREE, as_root, clone, fails, need, need_package, package_file, run
 
 LABELS = ["release", "install"]
-BUILDS = ["release-packages", "linux-i386"]
+BUILDS = ["release-packages", "linux-i386", "debian-roots"]
+# the architectures of the Debian 12 roots, which setup.debian-roots makes
+ROOTS = ("amd64", "i386")
 
 TOOL = TREE / "tools" / "apt_repository.py"
 # the publisher's address in the README's commands
@@ -198,11 +200,13 @@ class Root:
 
 
 def system(arch):
-    """tools/try-on-debian's Debian 12 system, once with curl, whose apt
-    then knows no repository, and which writes dpkg's output to no terminal
-    (the roots have no /dev/pts): kept in build/apt-repository/ARCH. Its
-    dpkg keeps no list of available packages, which debootstrap leaves and
-    whose priorities dpkg would write into its status at the next install."""
+    """tools/try-on-debian's Debian 12 system of ARCH, one of ROOTS, once
+    with curl, whose apt then knows no repository, and which writes dpkg's
+    output to no terminal (the roots have no /dev/pts): made once, by
+    setup.debian-roots or else here, and kept in build/apt-repository/ARCH.
+    Its dpkg keeps no list of available packages, which debootstrap leaves
+    and whose priorities dpkg would write into its status at the next
+    install."""
     base = Path(run(*as_root(TREE / "tools" / "try-on-debian", "--base", arch)).split("\n")[-2])
     kept = TREE / "build" / "apt-repository" / arch / "system"
     if (kept / "etc" / "apt" / "apt.conf.d" / "90no-pty").exists():
@@ -222,7 +226,7 @@ def system(arch):
 @pytest.fixture
 def root(place, request, tmp_path):
     """A fresh copy of the Debian 12 system of the architecture that the check names."""
-    arch = getattr(request, "param", "amd64")
+    arch = getattr(request, "param", ROOTS[0])
     folder = tmp_path / ("root-" + arch)
     run(*as_root("cp", "-a", system(arch), folder))
     yield Root(folder)
