@@ -496,6 +496,18 @@ def source_tarball():
     return package_file("release", r"^daydate-%s\.tar\.gz$" % re.escape(version("release")))
 
 
+# the notices in the one folder of a binary tarball
+TARBALL_NOTICES = "share/doc/daydate/THIRD-PARTY-NOTICES"
+
+
+def tarball_notices(folder):
+    """The release build's binary tarball's THIRD-PARTY-NOTICES, which every
+    Linux package holds, written into FOLDER; its path."""
+    path = Path(folder) / "THIRD-PARTY-NOTICES"
+    path.write_bytes(in_tarball(tarball_of(), TARBALL_NOTICES))
+    return path
+
+
 def in_tarball(tarball, path):
     """The bytes of the file PATH in the one folder that a tarball holds."""
     with tarfile.open(tarball) as t:

@@ -26,7 +26,7 @@ import pytest
 from conftest import (HERE, TREE, build, deb_of, dpkg_genbuildinfo, offer_clauses, distro, fails, in_tarball, need, need_package, notices_name,
                       package_file, packaged_file, read_json, rpm_of, run, sbom_check, sbom_components,
                       sbom_problems, sbom_spoilt, sbom_validate, setting, source_of, source_tarball, sums_check,
-                      tarball_of, upstream, version, werror)
+                      TARBALL_NOTICES, tarball_notices, tarball_of, upstream, version, werror)
 
 LABELS = ["package"]
 BUILDS = ["release", "release-packages", "cyclonedx"]
@@ -35,7 +35,6 @@ BUILDS = ["release", "release-packages", "cyclonedx"]
 # not installed, to it)
 LOCKS = ["dpkg"]
 
-NOTICES = "share/doc/daydate/THIRD-PARTY-NOTICES"     # in the binary tarball's folder
 COPYRIGHT = "usr/share/doc/daydate/copyright"          # in the .deb
 
 
@@ -50,9 +49,7 @@ def scratch(tmp_path_factory):
 @pytest.fixture(scope="module")
 def notices(scratch):
     """The binary tarball's THIRD-PARTY-NOTICES."""
-    path = scratch / "THIRD-PARTY-NOTICES"
-    path.write_bytes(in_tarball(tarball_of(), NOTICES))
-    return path
+    return tarball_notices(scratch)
 
 
 @pytest.fixture(scope="module")
@@ -428,11 +425,11 @@ def test_dynamic_deb_depends_on_libstdcxx(dynamic):
 
 
 def test_dynamic_programs_notices_name_no_c_or_cxx_library_as_linked_in(dynamic):
-    text = in_tarball(dynamic_package(dynamic, r"-linux-.*\.tar\.gz$"), NOTICES).decode("utf-8")
+    text = in_tarball(dynamic_package(dynamic, r"-linux-.*\.tar\.gz$"), TARBALL_NOTICES).decode("utf-8")
     found = re.findall(r"^.*Linked in:.*(?:libc|libstdc\+\+)\.a.*$", text, re.M)
     assert not found, "the dynamic program's notices name as linked in: %s" % found
 
 
 def test_dynamic_programs_notices_name_the_start_files(dynamic):
-    text = in_tarball(dynamic_package(dynamic, r"-linux-.*\.tar\.gz$"), NOTICES).decode("utf-8")
+    text = in_tarball(dynamic_package(dynamic, r"-linux-.*\.tar\.gz$"), TARBALL_NOTICES).decode("utf-8")
     assert has_line(text, r"Linked in:.*crt1\.o"), "the dynamic program's notices name no crt1.o as linked in"

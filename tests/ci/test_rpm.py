@@ -17,13 +17,12 @@ from email.utils import parsedate_to_datetime
 
 import pytest
 
-from conftest import (as_root, deb_of, fails, in_tarball, need, need_package, notices_bodies, package_file,
-                      packaged_file, rpm_of, run, setting, source_tarball, suite_on, tarball_of, version)
+from conftest import (TARBALL_NOTICES, as_root, deb_of, fails, in_tarball, need, need_package, notices_bodies,
+                      package_file, packaged_file, rpm_of, run, setting, source_tarball, suite_on, tarball_notices,
+                      tarball_of, version)
 
 LABELS = ["package", "install", "reproducible"]
 BUILDS = ["release", "release-packages"]
-
-NOTICES = "share/doc/daydate/THIRD-PARTY-NOTICES"     # in the binary tarball's folder
 
 
 def source_rpm():
@@ -95,9 +94,7 @@ def test_rpmlint_checks_both_packages(rpmlint_errors):
 @pytest.fixture(scope="module")
 def notices(scratch):
     """The notices of the binary tarball, which every Linux package holds."""
-    path = scratch / "THIRD-PARTY-NOTICES"
-    path.write_bytes(in_tarball(tarball_of(), NOTICES))
-    return path
+    return tarball_notices(scratch)
 
 
 def licence(notices):
@@ -307,7 +304,7 @@ def test_rebuilt_program_is_the_debs_byte_for_byte(rebuilt):
 
 def test_rebuilt_rpms_notices_are_the_tarballs(rebuilt):
     notices = rebuilt["files"] / "usr/share/doc/daydate/THIRD-PARTY-NOTICES"
-    assert notices.read_bytes() == in_tarball(tarball_of(), NOTICES), \
+    assert notices.read_bytes() == in_tarball(tarball_of(), TARBALL_NOTICES), \
         "the rebuilt .rpm's THIRD-PARTY-NOTICES differs from the tarball's"
 
 
