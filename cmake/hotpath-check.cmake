@@ -9,12 +9,16 @@ cmake_minimum_required(VERSION 3.25)
 # query faults more often; the program itself is the same.
 #
 #   cmake -DMAP=build/release/daydate.map -DSCRIPT=link/hotpath.ld
-#         [-DTOOLCHAIN=...] [-DCONFIG=...] [-DSTRICT=ON] -P cmake/hotpath-check.cmake
+#         [-DTOOLCHAIN=...] [-DCONFIG=...] [-DSTRICT=ON] [-DPYTHON=...]
+#         -P cmake/hotpath-check.cmake
 #
 # TOOLCHAIN is the build's, as cmake/toolchain.cmake names it; by default,
 # DAYDATE_TOOLCHAIN in the CMakeCache.txt beside MAP. CONFIG is its build
-# type, which is not compared where it is not given. The build runs the
-# check after each link of daydate with the script:
+# type, which is not compared where it is not given. PYTHON runs
+# packaging/notices, which reads the map (python3 -m notices link-map): the
+# build passes the notices' own (DAYDATE_PYTHON, cmake/licence.cmake); by
+# default it is the system's python3, found as configure finds that one. The
+# build runs the check after each link of daydate with the script:
 #
 # - where the toolchain is another than the one that the script records for
 #   this library, or the build type another than the script's, it prints
@@ -27,13 +31,23 @@ cmake_minimum_required(VERSION 3.25)
 # - with STRICT=ON it fails, naming each such pattern, whatever the
 #   toolchain: CI runs it on the release and the libc++ builds.
 
-include(${CMAKE_CURRENT_LIST_DIR}/linkmap.cmake)
 if(NOT DEFINED MAP OR NOT DEFINED SCRIPT)
   message(FATAL_ERROR "usage: cmake -DMAP=daydate.map -DSCRIPT=link/hotpath.ld "
-    "[-DTOOLCHAIN=...] [-DCONFIG=...] [-DSTRICT=ON] -P ${CMAKE_CURRENT_LIST_FILE}")
+    "[-DTOOLCHAIN=...] [-DCONFIG=...] [-DSTRICT=ON] [-DPYTHON=...] -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
+# the Python that reads the map: by default the system's before another on
+# the PATH, as configure finds the notices' one
+if(NOT PYTHON)
+  set(PYTHON python3)
+endif()
+find_program(python NAMES ${PYTHON} HINTS /usr/bin NO_CACHE)
+if(NOT python)
+  message(FATAL_ERROR "daydate: the check of ${SCRIPT} reads the link map with Python, "
+    "and ${PYTHON} is missing")
+endif()
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tree)
 cmake_path(ABSOLUTE_PATH SCRIPT OUTPUT_VARIABLE shown)
-cmake_path(RELATIVE_PATH shown BASE_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/..)
+cmake_path(RELATIVE_PATH shown BASE_DIRECTORY ${tree})
 set(remake "tools/hotpath remakes it for the toolchain at hand")
 
 # Says what the check found: fails where STRICT is on, else prints a line
@@ -44,11 +58,33 @@ function(report text)
   message(NOTICE "daydate: ${text}")
 endfunction()
 
-daydate_link_map("${MAP}" KIND kind SECTIONS sections NAMED named)
-if(NOT kind)
-  report("${shown} is not checked: ${MAP} is not a link map of GNU ld or lld")
+# The map, one line each: its kind, then each archive member and object file
+# that it names, then each input section that it places at an address, as
+# ADDRESS<tab>SIZE<tab>SECTION<tab>ORIGIN
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${tree}/packaging PYTHONDONTWRITEBYTECODE=1
+          ${python} -m notices link-map ${MAP}
+  OUTPUT_VARIABLE lines ERROR_VARIABLE why RESULT_VARIABLE failed)
+if(failed)
+  string(STRIP "${why}" why)
+  report("${shown} is not checked: ${why}")
   return()
 endif()
+string(REPLACE "\n" ";" lines "${lines}")
+list(FILTER lines INCLUDE REGEX "^(kind|named|section)\t")
+set(kind ${lines})
+list(FILTER kind INCLUDE REGEX "^kind\t")
+list(TRANSFORM kind REPLACE "^kind\t" "")
+if(NOT kind STREQUAL "GNU ld" AND NOT kind STREQUAL "lld")
+  report("${shown} is not checked: ${MAP} is a link map of ${kind}, not of GNU ld or lld")
+  return()
+endif()
+set(named ${lines})
+list(FILTER named INCLUDE REGEX "^named\t")
+list(TRANSFORM named REPLACE "^named\t" "")
+set(sections ${lines})
+list(FILTER sections INCLUDE REGEX "^section\t")
+list(TRANSFORM sections REPLACE "^section\t" "")
 # this link's C++ library, from the archives it took in
 set(library "")
 foreach(name libc++ libstdc++)

@@ -16,6 +16,19 @@ packages take from the link (see the package's docstring).
       daydate's own licence, as JSON on standard output, which configure
       reads (own.py): its name, holder, years, copyright and SPDX expression
 
+  link-map MAP
+      the link map as linkmap.py reads it, on standard output, for the check
+      of link/hotpath.ld (cmake/hotpath-check.cmake) and tools/hotpath: one
+      line of tab-separated fields each, the first saying what the line is:
+        kind<tab>KIND                  first: GNU ld, gold, lld or wasm-ld
+        named<tab>FILE                 each archive member and object file
+                                       that the map names, as named() has them
+        section<tab>ADDRESS<tab>SIZE<tab>SECTION<tab>ORIGIN
+                                       each section placed at an address, in
+                                       the map's order, the address and size
+                                       in hexadecimal (0x401000)
+      It fails, saying so, on a map of another kind.
+
 notices.json and packing.json are the build's settings, which configure
 writes (cmake/package-notices.cmake, cmake/package.cmake)."""
 
@@ -24,7 +37,7 @@ import json
 import os
 import sys
 
-from . import buildinfo, cmakejson, linked, own, pack, sbom, texts
+from . import buildinfo, cmakejson, linked, linkmap, own, pack, sbom, texts
 
 WRITERS = {
     "third-party-notices": texts.third_party_notices,
@@ -53,10 +66,31 @@ def _write(path, text):
     os.replace(path + ".tmp", path)
 
 
+def _read_map(path):
+    """The text of a link map, its bytes that are no UTF-8 kept as they are
+    (surrogateescape)."""
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        return f.read()
+
+
+def link_map(text, name):
+    """The lines of the command link-map for the map's text; name is the
+    map's path, for the message on a map of another kind."""
+    found = linkmap.kind(text)
+    if found is None:
+        raise SystemExit("%s is not a link map of %s, %s, %s or %s"
+                         % (name, linkmap.GNU_LD, linkmap.GOLD, linkmap.LLD, linkmap.WASM_LD))
+    lines = ["kind\t%s\n" % found]
+    lines += ["named\t%s\n" % path for path in linkmap.named(text)]
+    lines += ["section\t0x%x\t0x%x\t%s\t%s\n" % row for row in linkmap.sections(text)]
+    return "".join(lines)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(prog="python3 -m notices", description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["linked", "own", "record", "sbom", "sums"] + sorted(WRITERS))
+    parser.add_argument("command", choices=["link-map", "linked", "own", "record", "sbom", "sums"] + sorted(WRITERS))
+    parser.add_argument("link_map", nargs="?", metavar="MAP", help="the link map (link-map)")
     parser.add_argument("--config", help="the build's settings (notices.json)")
     parser.add_argument("--license", help="daydate's LICENSE (own)")
     parser.add_argument("--map", help="the link map (linked)")
@@ -67,6 +101,16 @@ def main(argv=None):
     parser.add_argument("--folder", help="the packages folder (sums)")
     parser.add_argument("--output")
     args = parser.parse_args(argv)
+    if args.command != "link-map" and args.link_map is not None:
+        parser.error("%s takes no MAP: only link-map does" % args.command)
+    if args.command == "link-map":
+        if args.link_map is None:
+            parser.error("link-map reads MAP")
+        # the bytes of the map's paths as they are, whatever the locale
+        sys.stdout.buffer.write(link_map(_read_map(args.link_map), args.link_map)
+                                .encode("utf-8", "surrogateescape"))
+        sys.stdout.flush()
+        return 0
     if args.command == "own":
         if not args.license:
             parser.error("own reads --license")
@@ -80,9 +124,7 @@ def main(argv=None):
     if args.command == "linked":
         if not args.map:
             parser.error("linked reads --map")
-        with open(args.map, encoding="utf-8", errors="surrogateescape") as f:
-            text = f.read()
-        found = linked.analyse(text, config["build_dir"], config.get("sysroot", ""),
+        found = linked.analyse(_read_map(args.map), config["build_dir"], config.get("sysroot", ""),
                                config.get("compiler_version", ""), args.map)
         _write(args.output, json.dumps(found, indent=1) + "\n")
         return 0
