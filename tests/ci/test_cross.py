@@ -321,7 +321,9 @@ def test_packaged_program_is_the_tested_one_stripped(target, unpacked):
     # the build's suite met every case, the random inputs among them, on
     # the program that it linked; the packaged one must load the same bytes
     tested = folder(target) / "daydate"
-    for packaged in [unpacked / "deb" / "usr" / "bin" / "daydate", *(unpacked / "tgz").glob("*/bin/daydate")]:
+    in_tarball = list((unpacked / "tgz").glob("*/bin/daydate"))
+    assert len(in_tarball) == 1, "the tarball holds %d programs */bin/daydate, not one" % len(in_tarball)
+    for packaged in [unpacked / "deb" / "usr" / "bin" / "daydate", *in_tarball]:
         ours, theirs = loaded(packaged), loaded(tested)
         assert ours[0] == theirs[0], "%s's ELF header is not the tested program's: %s, not %s" % (
             packaged.relative_to(unpacked), ours[0], theirs[0])
