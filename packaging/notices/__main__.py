@@ -66,13 +66,6 @@ def _write(path, text):
     os.replace(path + ".tmp", path)
 
 
-def _read_map(path):
-    """The text of a link map, its bytes that are no UTF-8 kept as they are
-    (surrogateescape)."""
-    with open(path, encoding="utf-8", errors="surrogateescape") as f:
-        return f.read()
-
-
 def link_map(text, name):
     """The lines of the command link-map for the map's text; name is the
     map's path, for the message on a map of another kind."""
@@ -107,7 +100,7 @@ def main(argv=None):
         if args.link_map is None:
             parser.error("link-map reads MAP")
         # the bytes of the map's paths as they are, whatever the locale
-        sys.stdout.buffer.write(link_map(_read_map(args.link_map), args.link_map)
+        sys.stdout.buffer.write(link_map(linkmap.read(args.link_map), args.link_map)
                                 .encode("utf-8", "surrogateescape"))
         sys.stdout.flush()
         return 0
@@ -124,7 +117,7 @@ def main(argv=None):
     if args.command == "linked":
         if not args.map:
             parser.error("linked reads --map")
-        found = linked.analyse(_read_map(args.map), config["build_dir"], config.get("sysroot", ""),
+        found = linked.analyse(linkmap.read(args.map), config["build_dir"], config.get("sysroot", ""),
                                config.get("compiler_version", ""), args.map)
         _write(args.output, json.dumps(found, indent=1) + "\n")
         return 0

@@ -3,10 +3,10 @@
 Linux and for Windows), gold's, and lld's (ld.lld, and wasm-ld for the
 WebAssembly module).
 
-kind(text) says which linker wrote it; sections(text) gives the input
-sections that it placed at an address, of a size other than zero;
-named(text) every archive member, /path/libx.a(member.o), and object file
-that it names, each once."""
+read(path) gives a map's text; kind(text) says which linker wrote it;
+sections(text) gives the input sections that it placed at an address, of a
+size other than zero; named(text) every archive member,
+/path/libx.a(member.o), and object file that it names, each once."""
 
 import os
 import re
@@ -32,6 +32,13 @@ _LLD_ENTRY = re.compile(
 # a full path starts a line or follows a blank
 _MEMBER = re.compile(r"(?<=[ \t\n])/[^ \t\n():]+\.a\([^)\n]+\)")
 _OBJECT = re.compile(r"(?<=[ \t\n])/[^ \t\n():]+\.o")
+
+
+def read(path):
+    """The text of a link map, its bytes that are no UTF-8 kept as they are
+    (surrogateescape), so that a path is written back as the map has it."""
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        return f.read()
 
 
 def kind(text):
