@@ -323,8 +323,9 @@ def test_packaged_program_is_the_tested_one_stripped(target, unpacked):
     tested = folder(target) / "daydate"
     in_tarball = list((unpacked / "tgz").glob("*/bin/daydate"))
     assert len(in_tarball) == 1, "the tarball holds %d programs */bin/daydate, not one" % len(in_tarball)
+    theirs = loaded(tested)
     for packaged in [unpacked / "deb" / "usr" / "bin" / "daydate", *in_tarball]:
-        ours, theirs = loaded(packaged), loaded(tested)
+        ours = loaded(packaged)
         assert ours[0] == theirs[0], "%s's ELF header is not the tested program's: %s, not %s" % (
             packaged.relative_to(unpacked), ours[0], theirs[0])
         differ = [i for i, (a, b) in enumerate(zip(ours[1], theirs[1])) if a != b]
