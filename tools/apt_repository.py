@@ -1,13 +1,13 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 
 """The signed apt repository of a release: the .deb of every Debian target,
 in a folder that the publisher puts at HOMEPAGE/apt/, where apt finds it.
 
-    tools/apt_repository.py FOLDER --key KEY --homepage URL [--previous DIR] DEB...
+    python3 -m tools.apt_repository FOLDER --key KEY --homepage URL [--previous DIR] DEB...
 
-tools/release makes it as apt/ in the release folder; run by hand, it makes
-FOLDER from the .deb files given. FOLDER holds:
+tools/release makes it as apt/ in the release folder; run by hand
+(python3 -m tools.apt_repository, in the tree), it makes FOLDER anew
+from the .deb files given. FOLDER holds:
 
     pool/main/daydate_VERSION_ARCH.deb    every .deb, this release's and those
                                           of the releases before it
@@ -31,15 +31,14 @@ own keyring and every index and .deb must have the checksums that it names.
 Its .deb files all stay, so that apt moves a user from one release to the
 next and an older version can still be had (apt install daydate=VERSION); a
 .deb of the same name must have the same bytes, and a new one must be newer
-than every one that the repository holds for its architecture.
+than every one that the repository holds for its architecture
+(tools/repository.py, the rule of the dnf repository too).
 """
 
 import gzip
 import hashlib
 import os
-import re
 import shutil
-import subprocess
 import sys
 
 try:
@@ -49,37 +48,24 @@ except ImportError:
     # tools/release imports this module in every mode, also in those that make no repository
     deb822 = debfile = Version = None
 
+from tools import repository, signing
+from tools.common import Refused, refusal, sha256
+from tools.processes import check
+
 SUITE = "stable"
 COMPONENT = "main"
 KEYRING = "daydate-archive-keyring.gpg"
 SOURCES = "daydate.sources"
 # where the README has the user put the keyring, which daydate.sources names
 INSTALLED_KEYRING = "/etc/apt/keyrings/" + KEYRING
-
-
-class Refused(Exception):
-    """A repository that cannot be made: why, and what to do."""
+# the checksums of a Packages entry, by the library that computes each
+HASHES = {"MD5sum": hashlib.md5, "SHA1": hashlib.sha1, "SHA256": hashlib.sha256, "SHA512": hashlib.sha512}
 
 
 def need_debian():
     if deb822 is None:
         raise Refused("python3-debian is missing for %s" % sys.executable,
                       "apt-get install python3-debian, and run it with Debian's /usr/bin/python3")
-
-
-def sha256(path):
-    with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
-
-
-def fingerprint(key):
-    """The fingerprint of the key KEY of the user's GnuPG keyring."""
-    listing = subprocess.run(["gpg", "--batch", "--with-colons", "--fingerprint", key],
-                             capture_output=True, text=True).stdout
-    found = re.search(r"^fpr:+([0-9A-F]{40}):", listing, re.M)
-    if not found:
-        raise Refused("gpg knows no key %s" % key, "set DAYDATE_GPG_KEY to a key of your keyring")
-    return found.group(1)
 
 
 def control(deb):
@@ -92,35 +78,40 @@ def url(homepage):
     return homepage.rstrip("/") + "/apt/"
 
 
-def previous_repository(folder):
+def read(folder, fpr=None):
     """The .deb files of the repository in FOLDER (a release's folder, or
-    its apt/), checked against its signed Release: {name: path}."""
+    its apt/), read back against its Release, signed (InRelease and
+    Release.gpg) by its own keyring's key, or by fpr where given: every index
+    that Release names of the size and checksum it gives, every .deb that an
+    index names there, of the size and checksums that it gives. {name: path}"""
     need_debian()
     apt = os.path.join(folder, "apt") if os.path.isdir(os.path.join(folder, "apt")) else folder
-    release = os.path.join(apt, "dists", SUITE, "Release")
+    dists = os.path.join(apt, "dists", SUITE)
+    release = os.path.join(dists, "Release")
     keyring = os.path.join(apt, KEYRING)
-    for path in (release, release + ".gpg", keyring):
+    for path in (release, release + ".gpg", os.path.join(dists, "InRelease"), keyring):
         if not os.path.isfile(path):
             raise Refused("%s holds no apt repository: it lacks %s" % (folder, os.path.relpath(path, apt)),
                           "name the folder of the last release, or its apt/ folder")
-    verified = subprocess.run(["gpgv", "--keyring", os.path.abspath(keyring), release + ".gpg", release],
-                              capture_output=True, text=True)
-    if verified.returncode != 0:
-        raise Refused("%s does not verify with %s" % (release, keyring),
-                      "name the repository as the last release made it", verified.stderr.splitlines())
+    for signature, signed in ((release + ".gpg", release), (os.path.join(dists, "InRelease"), None)):
+        by = signing.signer(signature, signed, keyring)
+        if by is None or (fpr and by != fpr):
+            raise Refused("%s does not verify with %s%s" % (signature, keyring, " as signed by %s" % fpr if fpr else ""),
+                          "name the repository as the last release made it")
     with open(release) as f:
-        named = {entry["name"]: entry["sha256"] for entry in deb822.Release(f).get("SHA256", [])}
+        named = {entry["name"]: entry for entry in deb822.Release(f).get("SHA256", [])}
     debs = {}
-    for index, digest in sorted(named.items()):
-        path = os.path.join(apt, "dists", SUITE, index)
-        if not os.path.isfile(path) or sha256(path) != digest:
+    for index, entry in sorted(named.items()):
+        path = os.path.join(dists, index)
+        if not os.path.isfile(path) or os.path.getsize(path) != int(entry["size"]) or sha256(path) != entry["sha256"]:
             raise Refused("%s is not the one that %s names" % (path, release), "take the last release's apt/ as it is")
         if os.path.basename(index) != "Packages":
             continue
         with open(path) as f:
             for package in deb822.Packages.iter_paragraphs(f):
                 deb = os.path.join(apt, package["Filename"])
-                if not os.path.isfile(deb) or sha256(deb) != package["SHA256"]:
+                if not os.path.isfile(deb) or os.path.getsize(deb) != int(package["Size"]) \
+                        or any(package.get(field, digest) != digest for field, digest in digests(deb).items()):
                     raise Refused("%s is not the one that %s names" % (deb, path),
                                   "take the last release's apt/ as it is")
                 debs[os.path.basename(deb)] = deb
@@ -129,31 +120,31 @@ def previous_repository(folder):
     return debs
 
 
-def carried(debs, previous):
-    """The .deb files of the new repository, {name: path}: the previous
-    ones and the new, each new one newer than the previous of its
-    architecture."""
-    newest = {}
-    for path in previous.values():
-        fields = control(path)
-        arch = fields["Architecture"]
-        if arch not in newest or Version(fields["Version"]) > newest[arch]:
-            newest[arch] = Version(fields["Version"])
-    pool = dict(previous)
+def digests(path):
+    """{field: checksum} of a file, for each checksum field of an index."""
+    found = {field: make() for field, make in HASHES.items()}
+    with open(path, "rb") as f:
+        for piece in iter(lambda: f.read(1 << 20), b""):
+            for h in found.values():
+                h.update(piece)
+    return {field: h.hexdigest() for field, h in found.items()}
+
+
+def verify(folder, debs, fpr):
+    """Refuses the repository in FOLDER unless it reads back whole, signed by
+    fpr, and holds each of the .deb files debs (paths) with its bytes."""
+    pool = read(folder, fpr)
     for deb in debs:
         name = os.path.basename(deb)
-        if name in previous:
-            if sha256(previous[name]) != sha256(deb):
-                raise Refused("the repository holds %s already, with other bytes" % name,
-                              "give the new package another version (a rebuild: VERSION+bN in CHANGELOG)")
-            continue
-        fields = control(deb)
-        arch = fields["Architecture"]
-        if arch in newest and Version(fields["Version"]) <= newest[arch]:
-            raise Refused("%s is not newer than %s, which the repository holds for %s"
-                          % (name, newest[arch], arch), "release a newer version")
-        pool[name] = deb
-    return pool
+        if name not in pool or sha256(pool[name]) != sha256(deb):
+            raise Refused("apt/ does not hold %s as the release does" % name, "release again")
+
+
+def identity(deb):
+    """(architecture, version, version as written) of a .deb, for the rule
+    of tools/repository.py."""
+    fields = control(deb)
+    return fields["Architecture"], Version(fields["Version"]), fields["Version"]
 
 
 def write_sources(path, homepage):
@@ -168,17 +159,15 @@ def write_sources(path, homepage):
         f.write(source.dump())
 
 
-def make(folder, debs, key, homepage, previous=None):
-    """Makes the repository in FOLDER from the .deb files DEBS (and those of
-    the repository in PREVIOUS), signed by KEY; returns the paths of its
-    files, relative to FOLDER."""
+def make(folder, debs, fpr, homepage, previous=None):
+    """Makes the repository in FOLDER, which must not be there yet, from the
+    .deb files DEBS (and those of the repository in PREVIOUS), signed by the
+    key fpr; returns the paths of its files, relative to FOLDER."""
     need_debian()
     for tool in ("apt-ftparchive", "gpg", "gpgv"):
         if not shutil.which(tool):
             raise Refused("%s is missing" % tool, "apt-get install apt-utils gnupg gpgv")
-    fpr = fingerprint(key)
-    pool = carried(debs, previous_repository(previous) if previous else {})
-    shutil.rmtree(folder, ignore_errors=True)
+    pool = repository.carried(debs, read(previous) if previous else {}, identity)
     os.makedirs(os.path.join(folder, "pool", COMPONENT))
     for name, path in sorted(pool.items()):
         shutil.copy2(path, os.path.join(folder, "pool", COMPONENT, name))
@@ -190,8 +179,8 @@ def make(folder, debs, key, homepage, previous=None):
     for arch in architectures:
         binary = os.path.join(dists, COMPONENT, "binary-" + arch)
         os.makedirs(binary)
-        index = subprocess.run(["apt-ftparchive", "--arch", arch, "packages", "pool/" + COMPONENT],
-                               cwd=folder, capture_output=True, check=True).stdout
+        index = check(["apt-ftparchive", "--arch", arch, "packages", "pool/" + COMPONENT], say=False,
+                      cwd=folder, capture=True, binary=True).stdout
         with open(os.path.join(binary, "Packages"), "wb") as f:
             f.write(index)
         with gzip.GzipFile(os.path.join(binary, "Packages.gz"), "wb", mtime=0) as f:
@@ -202,25 +191,22 @@ def make(folder, debs, key, homepage, previous=None):
     options = [a for name, value in settings.items()
                for a in ("-o", "APT::FTPArchive::Release::%s=%s" % (name, value))]
     # written beside dists/stable, so that it does not checksum itself
-    release = subprocess.run(["apt-ftparchive", *options, "release", "."], cwd=dists,
-                             capture_output=True, check=True).stdout
+    release = check(["apt-ftparchive", *options, "release", "."], say=False, cwd=dists,
+                    capture=True, binary=True).stdout
     with open(os.path.join(dists, "Release"), "wb") as f:
         f.write(release)
-    sign = ["gpg", "--batch", "--yes", "--local-user", fpr, "--digest-algo", "SHA512"]
-    subprocess.run(sign + ["--clearsign", "--output", os.path.join(dists, "InRelease"),
-                           os.path.join(dists, "Release")], check=True)
-    subprocess.run(sign + ["--detach-sign", "--output", os.path.join(dists, "Release.gpg"),
-                           os.path.join(dists, "Release")], check=True)
-
+    signed = os.path.join(dists, "Release")
+    signing.sign(fpr, signed, os.path.join(dists, "InRelease"), "--digest-algo", "SHA512", "--clearsign")
+    signing.sign(fpr, signed, os.path.join(dists, "Release.gpg"), "--digest-algo", "SHA512", "--detach-sign")
     with open(os.path.join(folder, KEYRING), "wb") as f:
-        f.write(subprocess.run(["gpg", "--batch", "--export", fpr], capture_output=True, check=True).stdout)
+        f.write(signing.public_key(fpr, armor=False))
     write_sources(os.path.join(folder, SOURCES), homepage)
     return sorted(os.path.relpath(os.path.join(top, name), folder)
                   for top, _, names in os.walk(folder) for name in names)
 
 
 def main(args):
-    usage = "usage: tools/apt_repository.py FOLDER --key KEY --homepage URL [--previous DIR] DEB..."
+    usage = "usage: python3 -m tools.apt_repository FOLDER --key KEY --homepage URL [--previous DIR] DEB..."
     folder, options, debs = None, {}, []
     while args:
         arg = args.pop(0)
@@ -234,12 +220,12 @@ def main(args):
             debs.append(arg)
     if not folder or not debs or "--key" not in options or "--homepage" not in options:
         sys.exit(usage)
+    shutil.rmtree(folder, ignore_errors=True)
     try:
-        files = make(folder, debs, options["--key"], options["--homepage"], options.get("--previous"))
+        files = make(folder, debs, signing.fingerprint(options["--key"]), options["--homepage"],
+                     options.get("--previous"))
     except Refused as refused:
-        why, todo = refused.args[:2]
-        details = refused.args[2] if len(refused.args) > 2 else []
-        sys.exit("tools/apt_repository.py: %s: %s%s" % (why, todo, "".join("\n  " + d for d in details)))
+        sys.exit(refusal("tools.apt_repository", refused))
     pool = [f for f in files if f.endswith(".deb")]
     print("%s: an apt repository of %d .deb files, for %s" % (folder, len(pool), url(options["--homepage"])))
 

@@ -2,6 +2,7 @@
 
 """What more than one of the tools and bench/run need to know."""
 
+import hashlib
 import json
 import os
 import shutil
@@ -11,6 +12,31 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The environment of a run as on a processor without AVX2: glibc then chooses
 # other variants of its string functions.
 AVX2_MASKED = {"GLIBC_TUNABLES": "glibc.cpu.hwcaps=-AVX2,-AVX_Fast_Unaligned_Load"}
+
+
+class Refused(Exception):
+    """What a tool will not do: why, what to do instead (or None), and lines
+    of detail. Each command says it in its own name, as refusal() gives it,
+    and exits with status 1."""
+
+    def __init__(self, why, todo=None, details=()):
+        super().__init__(why, todo, tuple(details))
+        self.why, self.todo, self.details = why, todo, tuple(details)
+
+
+def refusal(command, refused):
+    """The text of a refusal, as the command says it."""
+    head = "%s: %s" % (command, refused.why) + (": %s" % refused.todo if refused.todo else "")
+    return head + "".join("\n  " + d for d in refused.details)
+
+
+def sha256(path):
+    """The SHA-256 of a file, read a piece at a time."""
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        for piece in iter(lambda: f.read(1 << 20), b""):
+            digest.update(piece)
+    return digest.hexdigest()
 
 
 def need(tool, package):

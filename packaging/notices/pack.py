@@ -14,7 +14,6 @@ file, packing.json (cmake/package.cmake):
 """
 
 import hashlib
-import io
 import os
 import re
 import subprocess
@@ -104,6 +103,13 @@ def _tar_member(tar, path):
     return None
 
 
+def serial_number(homepage, name, digest):
+    """The serial number of a package's SBOM: a name-based UUID of the
+    homepage, the package's name and its SHA-256, so that the same package
+    gets the same document, and a package signed after packing a new one."""
+    return "urn:uuid:%s" % uuid.uuid5(uuid.NAMESPACE_URL, "%s%s#sha256=%s" % (homepage, name, digest))
+
+
 def document(packing, package, name, components, epoch=None):
     """The CycloneDX 1.5 document of package (the file), made under name:
     the package (its name, version, SHA-256 and publisher) and, from the
@@ -114,7 +120,6 @@ def document(packing, package, name, components, epoch=None):
     package's bytes, so the same package gets the same document."""
     total = sha256(package)
     homepage = packing["homepage"]
-    serial = uuid.uuid5(uuid.NAMESPACE_URL, "%s%s#sha256=%s" % (homepage, name, total))
     m = re.match(r"^(.*) <(.*)>$", packing["maintainer"])
     if not m:
         raise SystemExit('the publisher "%s" is not "Name <address>"' % packing["maintainer"])
@@ -129,7 +134,7 @@ def document(packing, package, name, components, epoch=None):
                                "hashes": [{"alg": "SHA-256", "content": packaged_sum(
                                    package, program, packing["binary_dir"],
                                    packing.get("msiextract") or "msiextract")}]}]
-    bom = {"bomFormat": "CycloneDX", "specVersion": "1.5", "serialNumber": "urn:uuid:%s" % serial,
+    bom = {"bomFormat": "CycloneDX", "specVersion": "1.5", "serialNumber": serial_number(homepage, name, total),
            "version": 1,
            "metadata": {"timestamp": stamp,
                         "component": {"type": "application", "bom-ref": "package",

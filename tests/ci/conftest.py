@@ -30,8 +30,7 @@ from urllib.parse import quote, unquote
 
 import pytest
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-import common  # noqa: E402 (tools/common.py)
+from tools import common    # the tree's root is on the path (pytest.ini)
 
 HERE = Path(__file__).resolve().parent
 TREE = HERE.parent.parent    # the tree that these checks lie in, and check

@@ -37,7 +37,7 @@ BUILDS = ["release-packages", "linux-i386", "debian-roots"]
 # the architectures of the Debian 12 roots, which setup.debian-roots makes
 ROOTS = ("amd64", "i386")
 
-TOOL = TREE / "tools" / "apt_repository.py"
+TOOL = ["-m", "tools.apt_repository"]     # tools/apt_repository.py, run in the tree
 # the publisher's address in the README's commands
 EXAMPLE = "https://example.org/daydate/"
 KEYRING = "daydate-archive-keyring.gpg"
@@ -67,10 +67,10 @@ def new_key(home, name):
 
 def make_repository(place, folder, debs, previous=None, key=None):
     """tools/apt_repository.py: FOLDER from the .deb files, served at the server's address."""
-    command = [sys.executable, TOOL, folder, "--key", key or place.key, "--homepage", place.url]
+    command = [sys.executable, *TOOL, folder, "--key", key or place.key, "--homepage", place.url]
     if previous:
         command += ["--previous", previous]
-    return run(*command, *debs, env={"GNUPGHOME": str(place.keys)})
+    return run(*command, *debs, cwd=TREE, env={"GNUPGHOME": str(place.keys)})
 
 
 def packed_again(place, name, version=None):
@@ -374,8 +374,8 @@ def test_the_tool_refuses_what_would_break_the_repository_it_carries_on(place, c
         for name in ("InRelease", "Release.gpg"):
             (previous / "dists" / "stable" / name).unlink()
         said = r"holds no apt repository: it lacks dists/stable/Release\.gpg"
-    output = fails(sys.executable, TOOL, tmp_path / "new", "--key", place.key, "--homepage", place.url,
-                   "--previous", previous, *debs, env={"GNUPGHOME": str(place.keys)})
+    output = fails(sys.executable, *TOOL, tmp_path / "new", "--key", place.key, "--homepage", place.url,
+                   "--previous", previous, *debs, cwd=TREE, env={"GNUPGHOME": str(place.keys)})
     assert re.search(said, output), "tools/apt_repository.py on %s:\n  expected %s\n  found    %s" % (
         case, said, output.strip())
     assert not (tmp_path / "new").exists(), "tools/apt_repository.py refused, yet made %s" % (tmp_path / "new")

@@ -27,26 +27,37 @@ def tracked():
     return [name for name in run("git", "ls-files", "-z").split("\0") if name]
 
 
-# --- shellcheck
+# --- shellcheck and pyflakes
 
-def shell_scripts():
-    """Every tracked file whose first line runs it with sh, bash or dash."""
+def scripts(interpreter, suffix):
+    """Every tracked file whose name ends in suffix, or whose first line runs
+    it with the interpreter (a pattern)."""
     found = []
     for name in tracked():
         if os.path.isfile(name):
             with open(name, "rb") as f:
                 first = f.readline()
-            if re.match(rb"#!.*\b(ba|da)?sh\b", first):
+            if name.endswith(suffix) or re.match(rb"#!.*\b" + interpreter + rb"\b", first):
                 found.append(name)
     return found
 
 
+def passes(tool, found):
+    assert found, "no tracked file is a script for %s" % tool
+    done = subprocess.run([tool, *found], capture_output=True, text=True)
+    assert done.returncode == 0, "%s fails on %s:\n%s" % (tool, " ".join(found), done.stdout + done.stderr)
+
+
 def test_shellcheck_passes_on_every_shell_script():
     need("shellcheck")
-    scripts = shell_scripts()
-    assert scripts, "no tracked file is a shell script"
-    done = subprocess.run(["shellcheck", *scripts], capture_output=True, text=True)
-    assert done.returncode == 0, "shellcheck fails on %s:\n%s" % (" ".join(scripts), done.stdout + done.stderr)
+    passes("shellcheck", scripts(rb"(ba|da)?sh", ".sh"))
+
+
+def test_pyflakes_passes_on_every_python_file():
+    need("pyflakes3")
+    found = scripts(rb"python3?", ".py")
+    assert "tools/release" in found and "tools/make_release.py" in found, "the Python files found: %s" % found
+    passes("pyflakes3", found)
 
 
 # --- cpack's variables

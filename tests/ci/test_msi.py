@@ -8,8 +8,6 @@ and the PATH as it was; the same bytes from two packings; and the
 release's Authenticode signature, which a changed byte breaks."""
 
 import hashlib
-import importlib.machinery
-import importlib.util
 import json
 import os
 import re
@@ -21,7 +19,9 @@ from pathlib import Path
 
 import pytest
 
-from conftest import (HERE, PUBLISHER, TREE, as_root, build, clone, fails, need, package_file,
+from tools import signing
+
+from conftest import (HERE, PUBLISHER, as_root, build, clone, fails, need, package_file,
                       packaged_file, packaged_paths, run, sbom_check, version)
 
 LABELS = ["windows", "install"]
@@ -288,15 +288,6 @@ def test_removal_leaves_no_file_and_the_path_as_it_was(trial):
 
 # --- the release's signature
 
-def release_module(monkeypatch):
-    """tools/release, as a module; it sets LC_ALL, which the check puts back."""
-    monkeypatch.setenv("LC_ALL", os.environ["LC_ALL"])
-    loader = importlib.machinery.SourceFileLoader("release", str(TREE / "tools" / "release"))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("release", loader))
-    loader.exec_module(module)
-    return module
-
-
 def test_the_release_signs_the_installer_and_a_changed_byte_fails(work, monkeypatch):
     need("osslsigncode", "openssl", "msiinfo")
     key, cert, p12, password = (work / n for n in ("key.pem", "cert.pem", "key.p12", "password"))
@@ -310,11 +301,10 @@ def test_the_release_signs_the_installer_and_a_changed_byte_fails(work, monkeypa
     dist.mkdir()
     for f in (msi(), Path(str(msi()) + ".cdx.json")):
         shutil.copy(f, dist)
-    release = release_module(monkeypatch)
     monkeypatch.setenv("DAYDATE_AUTHENTICODE_P12", str(p12))
     monkeypatch.setenv("DAYDATE_AUTHENTICODE_PASSWORD_FILE", str(password))
     monkeypatch.delenv("DAYDATE_AUTHENTICODE_TIMESTAMP", raising=False)
-    release.authenticode_installers(str(dist), [msi().name, msi().name + ".cdx.json"])
+    signing.authenticode_installers(str(dist), [msi().name, msi().name + ".cdx.json"])
     signed = dist / msi().name
     assert signed.read_bytes() != msi().read_bytes(), "the release left the .msi unsigned"
     out = run("osslsigncode", "verify", "-CAfile", cert, "-in", signed)

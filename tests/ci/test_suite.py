@@ -41,12 +41,12 @@ def test_release_program_keeps_its_hardening():
 
 @pytest.fixture
 def planted(work):
-    """A copy of the suite with the group of tests/ci/forgotten-group.py,
+    """A copy of the suite with the group of tests/ci/forgotten-group.in,
     which runs no case, before its groups()."""
     suite = (TREE / "tests" / "blackbox.py").read_text()
     anchor = "\ndef groups():"
     assert suite.count(anchor) == 1, "tests/blackbox.py has %d lines 'def groups():', not one" % suite.count(anchor)
-    group = (HERE / "forgotten-group.py").read_text()
+    group = (HERE / "forgotten-group.in").read_text()
     copy = work / "blackbox.py"
     copy.write_text(suite.replace(anchor, "\n" + group + "\n" + anchor))
     return copy
