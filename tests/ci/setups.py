@@ -28,7 +28,8 @@ from pathlib import Path
 
 import pytest
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+# the checks' own folder, and the tree's root with its tools/ (as pytest.ini puts it)
+sys.path[:0] = [str(Path(__file__).resolve().parent), str(Path(__file__).resolve().parents[2])]
 from conftest import HERE, TREE, cross_targets, need, need_package, read_json, run  # noqa: E402
 
 
