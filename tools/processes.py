@@ -16,6 +16,7 @@ import subprocess
 from tools.common import Refused
 
 _running = set()
+_SIGNALS = {signal.SIGINT, signal.SIGTERM}
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -47,12 +48,13 @@ def _pass_on(signum, frame):
 def take_signals():
     """From here on SIGINT and SIGTERM raise Interrupted, once they have
     gone on to every child."""
-    for signum in (signal.SIGINT, signal.SIGTERM):
+    for signum in _SIGNALS:
         signal.signal(signum, _pass_on)
 
 
 def _ends_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, _SIGNALS)
 
 
 def _end(child):
@@ -78,9 +80,15 @@ def run(cmd, capture=False, input=None, binary=False, **kwargs):
         kwargs.setdefault("stderr", subprocess.PIPE)
     if input is not None:
         kwargs["stdin"] = subprocess.PIPE
-    child = subprocess.Popen([str(c) for c in cmd], process_group=0, preexec_fn=_ends_with_parent,
-                             text=not binary, **kwargs)
-    _running.add(child)
+    # a signal that comes while the child starts waits until it is known, so
+    # that the signal goes on to it too (the child unblocks them again)
+    signal.pthread_sigmask(signal.SIG_BLOCK, _SIGNALS)
+    try:
+        child = subprocess.Popen([str(c) for c in cmd], process_group=0, preexec_fn=_ends_with_parent,
+                                 text=not binary, **kwargs)
+        _running.add(child)
+    finally:
+        signal.pthread_sigmask(signal.SIG_UNBLOCK, _SIGNALS)
     try:
         out, err = child.communicate(input)
     except BaseException:
