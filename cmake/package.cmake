@@ -159,7 +159,8 @@ endif()
 
 
 # An SBOM beside each binary package, NAME.cdx.json (CycloneDX 1.5), written
-# when cpack has made the package (cmake/cpack-sbom.cmake) from what the link
+# when cpack has made the package (by packaging/notices/pack.py, which
+# cmake/cpack-checksums.cmake runs) from what the link
 # took in (sbom-components.json) and the program as the package holds it, by
 # its path there: sbom_programs, the package's name and the path, for each
 set(sbom_programs)

@@ -20,7 +20,6 @@ repository.
 import gzip
 import hashlib
 import json
-import os
 import re
 import shutil
 import subprocess
@@ -31,6 +30,7 @@ import pytest
 from debian import deb822, debfile
 
 from conftest import TREE, as_root, clone, fails, need, need_package, package_file, run
+from publishing import gpg, new_version, serving, snapshot, throwaway_key
 
 LABELS = ["release", "install"]
 BUILDS = ["release-packages", "linux-i386", "debian-roots"]
@@ -52,19 +52,6 @@ NOT_COMPARED = re.compile(r"^(proc|dev|tmp|run|var/log|var/cache/apt|var/cache/d
 
 # --- keys, packages and repositories
 
-def gpg(home, *args):
-    return run("gpg", "--batch", "--quiet", *args, env={"GNUPGHOME": str(home)})
-
-
-def new_key(home, name):
-    """A throwaway signing key in the GnuPG home; its fingerprint."""
-    home.mkdir(mode=0o700, exist_ok=True)
-    gpg(home, "--pinentry-mode", "loopback", "--passphrase", "", "--quick-gen-key",
-        "%s <%s@daydate.invalid>" % (name, name.replace(" ", "-")), "rsa3072", "sign", "1d")
-    listing = gpg(home, "--with-colons", "--list-secret-keys", "<%s@daydate.invalid>" % name.replace(" ", "-"))
-    return re.search(r"^fpr:+([0-9A-F]{40}):", listing, re.M).group(1)
-
-
 def make_repository(place, folder, debs, previous=None, key=None):
     """tools/apt_repository.py: FOLDER from the .deb files, served at the server's address."""
     command = [sys.executable, *TOOL, folder, "--key", key or place.key, "--homepage", place.url]
@@ -77,15 +64,9 @@ def packed_again(place, name, version=None):
     """The .deb of a clone of the tree whose CHANGELOG names NAME at its top
     (and whose project() says VERSION), packed by the release preset."""
     tree = clone(place.folder, "tree-" + name)
-    if version:
-        text = (tree / "CMakeLists.txt").read_text()
-        (tree / "CMakeLists.txt").write_text(re.sub(r"(?m)^project\(daydate VERSION \S+",
-                                                    "project(daydate VERSION " + version, text, count=1))
     note = "Rebuilt with glibc %s." % runtime_of(place.debs["amd64"])["glibc"] if "+b" in name else \
         "A release after the first."
-    entry = ("daydate (%s) unstable; urgency=medium\n\n  * %s\n\n"
-             " -- The daydate authors <daydate@daydate.invalid>  Wed, 23 Dec 2026 00:00:00 +0000\n\n" % (name, note))
-    (tree / "CHANGELOG").write_text(entry + (tree / "CHANGELOG").read_text())
+    new_version(tree, name, version, note)
     run("git", "-C", tree, "commit", "-q", "-a", "-m", "daydate " + name)
     for step in (["cmake", "--preset", "release"], ["cmake", "--build", "--preset", "release"],
                  ["cpack", "--preset", "package"]):
@@ -117,29 +98,26 @@ def place(tmp_path_factory):
     p = Place()
     p.folder = tmp_path_factory.mktemp("apt")
     p.keys = p.folder / "gnupg"
-    p.key = new_key(p.keys, "daydate CI")
-    p.other = new_key(p.keys, "someone else")
+    p.key = throwaway_key(p.keys, "daydate CI")
+    p.other = throwaway_key(p.keys, "someone else")
     p.debs = {"amd64": package_file("release", r"^daydate_[^_]+_amd64\.deb$"),
               "i386": package_file("linux-i386", r"^daydate_[^_]+_i386\.deb$")}
     served = p.folder / "served"
     served.mkdir()
     p.served = served / "apt"
-    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                               "--directory", served], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    p.url = "http://127.0.0.1:%s/" % re.search(r" port (\d+) ", server.stdout.readline()).group(1)
-    # the first release, then a rebuild, then the next version, each
-    # carrying on from the one before
-    p.first = p.folder / "first"
-    make_repository(p, p.first, p.debs.values())
-    p.rebuild, p.rebuild_packages = packed_again(p, "1.0.0+b1")
-    p.rebuilt = p.folder / "rebuilt"
-    make_repository(p, p.rebuilt, [p.rebuild], previous=p.first)
-    p.next, _ = packed_again(p, "1.0.1", version="1.0.1")
-    p.second = p.folder / "second"
-    make_repository(p, p.second, [p.next], previous=p.rebuilt)
-    yield p
-    server.terminate()
-    server.wait()
+    with serving(served) as url:
+        p.url = url
+        # the first release, then a rebuild, then the next version, each
+        # carrying on from the one before
+        p.first = p.folder / "first"
+        make_repository(p, p.first, p.debs.values())
+        p.rebuild, p.rebuild_packages = packed_again(p, "1.0.0+b1")
+        p.rebuilt = p.folder / "rebuilt"
+        make_repository(p, p.rebuilt, [p.rebuild], previous=p.first)
+        p.next, _ = packed_again(p, "1.0.1", version="1.0.1")
+        p.second = p.folder / "second"
+        make_repository(p, p.second, [p.next], previous=p.rebuilt)
+        yield p
     run("gpgconf", "--kill", "all", env={"GNUPGHOME": str(p.keys)}, check=False)
     subprocess.run(as_root("rm", "-rf", str(p.folder)), check=False)
 
@@ -174,24 +152,7 @@ class Root:
     def files(self):
         """Every path of the root but those that NOT_COMPARED names, with
         its kind, mode, owner and contents (a link's target)."""
-        found = {}
-        for top, folders, names in os.walk(self.folder):
-            for name in folders + names:
-                path = os.path.join(top, name)
-                relative = os.path.relpath(path, self.folder)
-                if NOT_COMPARED.match(relative):
-                    continue
-                status = os.lstat(path)
-                if os.path.islink(path):
-                    content = os.readlink(path)
-                elif os.path.isfile(path):
-                    with open(path, "rb") as f:
-                        content = hashlib.sha256(f.read()).hexdigest()
-                else:
-                    content = None
-                found[relative] = (status.st_mode, status.st_uid, status.st_gid, content)
-            folders[:] = [f for f in folders if not os.path.islink(os.path.join(top, f))]
-        return found
+        return snapshot(self.folder, NOT_COMPARED)
 
     def installed(self):
         """The version of daydate that dpkg has installed, or None."""

@@ -3,7 +3,7 @@
 """Linux on a processor of another kind: the packages named for it and
 checked, the same bytes from another clone.
 
-Each target of another processor (cmake/targets.txt) is built by its preset
+Each target of another processor (data/targets.json) is built by its preset
 linux-ARCH with Debian's cross compiler, its suite run under qemu-user.
 Where Debian 12 releases the target, the build links the runtime that
 tools/sysroot downloaded into its build folder, Debian's own for it; where

@@ -19,19 +19,19 @@ import concurrent.futures
 import configparser
 import gzip
 import hashlib
-import json
 import os
 import re
 import shutil
 import subprocess
-import sys
 import xml.etree.ElementTree as ET
 from email.utils import formatdate
 from pathlib import Path
 
 import pytest
+from debian.changelog import Changelog
 
-from conftest import clone, need, need_package, packaged_file, read_json, run
+from conftest import clone, need, need_package, packaged_file, run
+from publishing import gpg, new_version, one_workflow, serving, snapshot, throwaway_key
 
 LABELS = ["release", "install"]
 BUILDS = []
@@ -47,12 +47,11 @@ skip_if_unavailable=False
 # what dnf keeps of its own in a root, which removing daydate leaves: its
 # caches of metadata, packages and repository keys, its history and state,
 # its logs, and its folder of module states
-DNF_OWN = ("var/cache/dnf", "var/lib/dnf", "var/log/dnf.log", "var/log/dnf.librepo.log",
-           "var/log/dnf.rpm.log", "var/log/hawkey.log", "etc/dnf/modules.d")
+DNF_OWN = re.compile(r"^(var/cache/dnf|var/lib/dnf|var/log/dnf\.log|var/log/dnf\.librepo\.log|var/log/dnf\.rpm\.log"
+                     r"|var/log/hawkey\.log|etc/dnf/modules\.d)(/|$)")
 # the folders that a system's own packages (Fedora's filesystem) hold, which
 # the .rpm installs into and does not own
 FILESYSTEM = ("usr/bin", "usr/share/doc", "usr/share/man/man1", "var/cache", "var/lib", "var/log")
-MAIL = "daydate CI <ci@daydate.invalid>"
 
 
 def sha256(path):
@@ -70,13 +69,8 @@ def keys(tmp_path_factory):
     made = {}
     for name in ("release", "other"):
         home = folder / name
-        home.mkdir(mode=0o700)
-        env = {"GNUPGHOME": str(home)}
-        run("gpg", "--batch", "--quiet", "--pinentry-mode", "loopback", "--passphrase", "",
-            "--quick-gen-key", "daydate %s <%s@daydate.invalid>" % (name, name), "rsa3072", "sign", "1d", env=env)
-        fpr = re.search(r"^fpr:+([0-9A-F]{40}):", run("gpg", "--with-colons", "--list-secret-keys", env=env), re.M)
-        made[name] = {"home": home, "fpr": fpr.group(1),
-                      "public": run("gpg", "--armor", "--export", fpr.group(1), env=env)}
+        fpr = throwaway_key(home, "daydate " + name)
+        made[name] = {"home": home, "fpr": fpr, "public": gpg(home, "--armor", "--export", fpr)}
     yield made
     for key in made.values():
         subprocess.run(["gpgconf", "--kill", "gpg-agent"], env={**os.environ, "GNUPGHOME": str(key["home"])})
@@ -87,15 +81,8 @@ def site(tmp_path_factory):
     """The publisher's site: python3 -m http.server on a free port of
     127.0.0.1, serving a folder. Gives (folder, its address)."""
     folder = tmp_path_factory.mktemp("site")
-    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
-                               "--directory", str(folder), "0"],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    said = server.stdout.readline()
-    port = re.search(r" port (\d+) ", said)
-    assert port, "python3 -m http.server said %r, not the port it serves" % said
-    yield folder, "http://127.0.0.1:%s/" % port.group(1)
-    server.terminate()
-    server.wait()
+    with serving(folder) as url:
+        yield folder, url
 
 
 def publish(site, repo):
@@ -106,40 +93,21 @@ def publish(site, repo):
 
 # --- the three releases
 
-def one_workflow(tree):
-    """The clone packs the package workflow alone, the release preset's."""
-    path = tree / "CMakePresets.json"
-    presets = read_json(path)
-    presets["workflowPresets"] = [w for w in presets["workflowPresets"] if w["name"] == "package"
-                                  or all(s["type"] != "package" for s in w["steps"])]
-    path.write_text(json.dumps(presets, indent=2) + "\n")
-
-
 def next_version(tree):
     """The clone is of version 1.0.1, with its CHANGELOG entry on top."""
-    from debian.changelog import Changelog
-    text = (tree / "CMakeLists.txt").read_text()
-    assert "project(daydate VERSION 1.0.0\n" in text, "CMakeLists.txt's project() names no version 1.0.0"
-    (tree / "CMakeLists.txt").write_text(text.replace("project(daydate VERSION 1.0.0\n",
-                                                      "project(daydate VERSION 1.0.1\n"))
-    changelog = Changelog((tree / "CHANGELOG").read_text())
-    changelog.new_block(package="daydate", version="1.0.1", distributions="unstable",
-                        urgency="medium", author=MAIL, date=formatdate(localtime=True),
-                        changes=["", "  * The next version, which a follower of the repository gets.", ""])
-    (tree / "CHANGELOG").write_text(str(changelog))
+    assert "project(daydate VERSION 1.0.0\n" in (tree / "CMakeLists.txt").read_text(), \
+        "CMakeLists.txt's project() names no version 1.0.0"
+    new_version(tree, "1.0.1", "1.0.1", "The next version, which a follower of the repository gets.",
+                formatdate(localtime=True))
 
 
 def rebuilt(tree):
     """The clone is the first rebuild of its version, X.Y.Z+b1, as its
     CHANGELOG's top entry names it: its .rpm keeps the version and has
     Release 2."""
-    from debian.changelog import Changelog
-    changelog = Changelog((tree / "CHANGELOG").read_text())
-    changelog.new_block(package="daydate", version="%s+b1" % changelog.version, distributions="unstable",
-                        urgency="medium", author=MAIL, date=formatdate(localtime=True),
-                        changes=["", "  * Rebuilt with a newer C library, which a follower of the repository gets.",
-                                 ""])
-    (tree / "CHANGELOG").write_text(str(changelog))
+    top = Changelog((tree / "CHANGELOG").read_text()).version
+    new_version(tree, "%s+b1" % top, note="Rebuilt with a newer C library, which a follower of the repository gets.",
+                date=formatdate(localtime=True))
 
 
 # name, the edits of its clone, its version-release, the release it goes on from
@@ -187,7 +155,6 @@ def releases(keys, site, tmp_path_factory):
     made["unsigned"] = {"log": log, "rpm": (made["first"]["tree"] / "build/dist" / version / "rpm").exists()}
     for name, _, nevr, previous in RELEASES:
         # the release's folder is named by the CHANGELOG's top entry (X.Y.Z+bN for a rebuild)
-        from debian.changelog import Changelog
         top = Changelog((made[name]["tree"] / "CHANGELOG").read_text()).version
         dist = made[name]["tree"] / "build" / "dist" / ("daydate-%s" % top)
         options = ["--previous", made[previous]["dist"]] if previous else []
@@ -361,13 +328,7 @@ class Root:
 
     def files(self):
         """Every path in the root but dnf's own (DNF_OWN)."""
-        found = set()
-        for folder, dirs, names in os.walk(self.path):
-            for name in dirs + names:
-                path = os.path.relpath(os.path.join(folder, name), self.path)
-                if not any(path == own or path.startswith(own + "/") for own in DNF_OWN):
-                    found.add(path)
-        return found
+        return set(snapshot(self.path, DNF_OWN))
 
 
 def error_lines(output):
@@ -426,7 +387,7 @@ def test_removing_daydate_and_the_repository_leaves_the_root_as_it_was(follower)
     assert after["installed"] == before["installed"], \
         "rpm's database held %s before and %s after" % (before["installed"], after["installed"])
     assert after["files"] == before["files"], "the root gained %s and lost %s (dnf's own aside: %s)" % (
-        sorted(after["files"] - before["files"]), sorted(before["files"] - after["files"]), ", ".join(DNF_OWN))
+        sorted(after["files"] - before["files"]), sorted(before["files"] - after["files"]), DNF_OWN.pattern)
 
 
 # --- what dnf refuses

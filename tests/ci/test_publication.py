@@ -14,7 +14,6 @@ with the clone's commit as theirs. A full disk is a tmpfs mounted on the
 clone's build/dist, as root.
 """
 
-import json
 import os
 import re
 import shutil
@@ -24,8 +23,8 @@ from pathlib import Path
 
 import pytest
 
-from conftest import HERE, PUBLISHER, as_root, build, clone, need, packages, read_json, run
-from publishing import throwaway_key
+from conftest import HERE, PUBLISHER, as_root, build, clone, need, packages, run
+from publishing import one_workflow, throwaway_key
 
 LABELS = ["release"]
 BUILDS = ["release-packages"]
@@ -35,6 +34,14 @@ def commit(tree, message):
     run("git", "-c", "user.name=CI", "-c", "user.email=ci@example.org", "commit", "-q", "-am", message, cwd=tree)
 
 
+def linked(source, dest):
+    """A hard link where the file system takes one, else a copy."""
+    try:
+        os.link(source, dest)
+    except OSError:
+        shutil.copy2(source, dest)
+
+
 @pytest.fixture(scope="module")
 def tree(tmp_path_factory):
     """The clone, its build/release CI's packed one, and its environment."""
@@ -42,12 +49,9 @@ def tree(tmp_path_factory):
     packages("release")
     work = tmp_path_factory.mktemp("publication")
     tree = clone(work, "tree")
-    presets = read_json(tree / "CMakePresets.json")
-    presets["workflowPresets"] = [w for w in presets["workflowPresets"]
-                                  if w["name"] == "package" or all(s["type"] != "package" for s in w["steps"])]
-    (tree / "CMakePresets.json").write_text(json.dumps(presets, indent=2) + "\n")
+    one_workflow(tree)
     commit(tree, "Pack the package workflow alone")
-    shutil.copytree(build("release"), tree / "build" / "release", copy_function=os.link, symlinks=True,
+    shutil.copytree(build("release"), tree / "build" / "release", copy_function=linked, symlinks=True,
                     ignore=shutil.ignore_patterns("packed-commit", "_CPack_Packages", "CMakeFiles"))
     for found in build("release").glob("CMakeFiles/*/CMakeCXXCompiler.cmake"):
         (tree / "build" / "release" / found.relative_to(build("release"))).parent.mkdir(parents=True, exist_ok=True)
@@ -229,6 +233,9 @@ def test_after_every_fault_a_run_makes_the_release_whole(tree, made):
     status, said = release(tree)
     assert status == 0, said[-3000:]
     again = whole(tree)
-    assert sorted(again) == sorted(made), "the release holds other files than the first"
+    # repodata's files are named by their checksums, which the .rpm files'
+    # signatures, made at another time, change
+    names = lambda files: sorted(re.sub(r"^(rpm/repodata/)[0-9a-f]{64}-", r"\1", n) for n in files)
+    assert names(again) == names(made), "the release holds other files than the first"
     same = [n for n in made if n.endswith(".deb") or n.startswith("apt/pool/")]
     assert same and all(again[n] == made[n] for n in same), "the .deb files differ from the first release's"

@@ -14,7 +14,6 @@ folder of linux-s390x.
 
 import gzip
 import hashlib
-import json
 import os
 import re
 import shutil
@@ -28,6 +27,7 @@ from debian import deb822
 
 from conftest import (HERE, PUBLISHER, TREE, as_root, build, clone, cross_targets, need, packages, package_file,
                       read_json, run, sbom_validate, version)
+from publishing import one_workflow, throwaway_key
 
 LABELS = ["release", "cross"]
 BUILDS = ["release", "release-packages", "win32", "wasi", "cyclonedx", "linux-*"]
@@ -193,10 +193,7 @@ def draft(draft_tree, tmp_path_factory):
     package workflow alone, with the contact from a --publisher file and the
     homepage left a placeholder: its folder and what tools/release said."""
     need("dpkg-deb", "rpmbuild")
-    presets = read_json(draft_tree / "CMakePresets.json")
-    presets["workflowPresets"] = [w for w in presets["workflowPresets"]
-                                  if w["name"] == "package" or all(s["type"] != "package" for s in w["steps"])]
-    (draft_tree / "CMakePresets.json").write_text(json.dumps(presets, indent=2) + "\n")
+    one_workflow(draft_tree)
     run("git", "-c", "user.name=CI", "-c", "user.email=ci@example.org", "commit", "-q", "-am",
         "Pack the package workflow alone", cwd=draft_tree)
     file = tmp_path_factory.mktemp("draft-publisher") / "publisher"
@@ -299,11 +296,8 @@ def keys(tmp_path_factory):
     folder = tmp_path_factory.mktemp("keys")
     folder.chmod(0o700)
     gnupg = folder / "gnupg"
-    gnupg.mkdir(mode=0o700)
     env = {"GNUPGHOME": str(gnupg)}
-    run("gpg", "--batch", "--quiet", "--pinentry-mode", "loopback", "--passphrase", "",
-        "--quick-gen-key", "daydate CI <ci@daydate.invalid>", "rsa3072", "sign", "1d", env=env)
-    fingerprint = first_fingerprint(run("gpg", "--with-colons", "--list-secret-keys", env=env))
+    fingerprint = throwaway_key(gnupg, "daydate CI")
     run("openssl", "req", "-x509", "-newkey", "rsa:3072", "-nodes", "-keyout", folder / "code.key",
         "-out", folder / "code.pem", "-days", "1", "-subj", "/CN=daydate CI", "-addext",
         "extendedKeyUsage=codeSigning")
