@@ -19,10 +19,10 @@ from pathlib import Path
 
 import pytest
 
-from tools import signing
-
 from conftest import (HERE, PUBLISHER, as_root, build, clone, fails, need, package_file,
                       packaged_file, packaged_paths, run, sbom_check, version)
+from publishing import new_version
+from tools import signing
 
 LABELS = ["windows", "install"]
 BUILDS = ["win32", "cyclonedx"]
@@ -129,10 +129,7 @@ def older(tmp_path_factory):
     build("win32")
     work = tmp_path_factory.mktemp("msi-older")
     tree = clone(work, "older")
-    for name, old, new in (("CMakeLists.txt", r"(?m)^project\(daydate VERSION \S+", "project(daydate VERSION " + OLDER),
-                           ("CHANGELOG", r"\Adaydate \([^)]*\)", "daydate (%s)" % OLDER)):
-        path = tree / name
-        path.write_text(re.sub(old, new, path.read_text(), count=1))
+    new_version(tree, OLDER, OLDER, "An older version, which a newer one upgrades.")
     run("git", "-C", tree, "-c", "user.name=CI", "-c", "user.email=ci@example.org",
         "commit", "-qam", "an older version")
     run("cmake", "--preset", "win32", cwd=tree)

@@ -213,7 +213,8 @@ def test_a_late_refusal_leaves_the_release_and_the_previous_one(tree, made):
     status, said = release(tree, "--previous", previous)
     last = said.rstrip("\n").split("\n")[-1]
     assert status == 1 and re.match(r"tools/release: the repository holds daydate-[^ ]+\.x86_64\.rpm already, "
-                                    r"with other bytes: give the new package another version", last), said[-3000:]
+                                    r"with other bytes: give the new package another version", last), \
+        "a previous .rpm of the same name, other bytes: status %d, last line %r\n%s" % (status, last, said[-3000:])
     as_it_was(tree, made, said)
     assert snapshot(previous) == before, "the previous release changed"
 
@@ -225,7 +226,8 @@ def test_a_repository_that_createrepo_c_left_broken_is_not_published(tree, made,
     status, said = release(tree, env=env)
     last = said.rstrip("\n").split("\n")[-1]
     assert status == 1 and re.match(r"tools/release: .*/rpm/repodata/[^ ]*sqlite[^ ]* is not the one that "
-                                    r".*/repomd\.xml names", last), said[-3000:]
+                                    r".*/repomd\.xml names", last), \
+        "createrepo_c left its files empty: status %d, last line %r\n%s" % (status, last, said[-3000:])
     as_it_was(tree, made, said)
 
 

@@ -24,6 +24,7 @@ import pytest
 
 from conftest import (TREE, as_root, build, clone, need, need_package, package_file, packages,
                       run, same_bytes, shipped, version, werror, without)
+from publishing import new_version
 
 LABELS = ["reproducible"]
 BUILDS = ["release", "release-packages", "win32", "wasi"]
@@ -248,14 +249,7 @@ def uncommitted(place):
     v = run("cmake", "-DFILE=CMakeLists.txt", "-P", "cmake/version.cmake").strip()
     major_minor, patch = v.rsplit(".", 1)
     following = "%s.%d" % (major_minor, int(patch) + 1)
-    lists = (tree / "CMakeLists.txt").read_text()
-    bumped = lists.replace("project(daydate VERSION %s" % v, "project(daydate VERSION %s" % following, 1)
-    assert bumped != lists, "CMakeLists.txt has no line project(daydate VERSION %s" % v
-    (tree / "CMakeLists.txt").write_text(bumped)
-    entry = "daydate (%s) unstable; urgency=medium\n\n  * A release.\n\n -- %s  %s\n\n" % (
-        following, "The daydate authors <daydate@daydate.invalid>",
-        email.utils.format_datetime(datetime.now(timezone.utc)))
-    (tree / "CHANGELOG").write_text(entry + (tree / "CHANGELOG").read_text())
+    new_version(tree, following, following, "A release.", email.utils.format_datetime(datetime.now(timezone.utc)))
     done = subprocess.run(["cmake", "--workflow", "--preset", "package"], cwd=tree,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     return tree, following, done
