@@ -51,6 +51,7 @@ def check_previous(previous, dist, fpr):
         raise Refused("%s is the folder that this release is made in" % previous,
                       "move it elsewhere, then name it with --previous")
     read(os.path.join(previous, "rpm"), fpr)
+    rpm_module()
 
 
 def digest(kind, data):
@@ -107,10 +108,21 @@ def read(repo, fpr):
     return packages
 
 
+def rpm_module():
+    """python3-rpm, which compares versions as rpm does; only a repository
+    that carries on needs it."""
+    try:
+        import rpm
+    except ImportError:
+        raise Refused("python3-rpm is missing, which the rule of the repository needs",
+                      "apt-get install python3-rpm") from None
+    return rpm
+
+
 def identity(path):
     """(architecture, version, version as written) of an .rpm, for the rule
     of tools/repository.py: versions compare as rpm compares them."""
-    import rpm      # python3-rpm, only where a repository carries on
+    rpm = rpm_module()
     ts = rpm.TransactionSet()
     ts.setVSFlags(rpm.RPMVSF_MASK_NOSIGNATURES | rpm.RPMVSF_MASK_NODIGESTS)
     with open(path, "rb") as f:
