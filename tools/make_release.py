@@ -242,7 +242,7 @@ def check_keys(previous):
     return fpr
 
 
-def gather(folders, staging):
+def gather(folders):
     """{name: path} of every package that the builds list, each once."""
     origin = {}
     for build in folders:
@@ -272,7 +272,7 @@ def make(staging, needed, folders, v, draft, placeholders, no_sources, fpr, publ
     """The release, made in staging from the packages of the builds; the
     names of the .deb, .rpm and Authenticode-signed files in it. needed[0]
     is the space that it needs, as far as it is known."""
-    origin = gather(folders, staging)
+    origin = gather(folders)
     debs = sorted(n for n in origin if n.endswith(".deb"))
     rpms = sorted(n for n in origin if n.endswith(".rpm"))
     # the space it takes: the packages, each .deb and .rpm again in its
