@@ -310,7 +310,7 @@ test('a paste longer than the field takes is refused, saying what to do instead'
   assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,001:/);
 }));
 
-test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', () => withPage(DESKTOP, async (page) => {
+test('daydate.run takes a string, an array of bytes, an ArrayBuffer or a Uint8Array', () => withPage(DESKTOP, async (page) => {
   const found = await page.evaluate(() => {
     const inputs = {
       'a string': '10',
@@ -319,8 +319,6 @@ test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', ()
       'an array of bytes': [0x31, 0x30],
       'an ArrayBuffer': new Uint8Array([0x31, 0x30]).buffer,
       'a part of a Uint8Array': new Uint8Array([0x39, 0x31, 0x30, 0x39]).subarray(1, 3),
-      'a Uint16Array': new Uint16Array([0x3031]),
-      'a DataView': new DataView(new Uint8Array([0x39, 0x31, 0x30]).buffer, 1),
     };
     const decoder = new TextDecoder();
     return Object.entries(inputs).map(([what, input]) => [what, decoder.decode(daydate.run(input).stdout)]);
@@ -330,10 +328,14 @@ test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', ()
   }
 }));
 
-test('daydate.run refuses what is not a string or bytes with a TypeError that says what it takes', () => withPage(DESKTOP, async (page) => {
+test('daydate.run refuses any other value, and any other typed array, with a TypeError that says what it takes', () => withPage(DESKTOP, async (page) => {
   const found = await page.evaluate(() => {
-    const inputs = { 'a number': 10, 'null': null, 'nothing': undefined, 'an object': { length: 2 },
-                     'an array of 256': [0x31, 256], 'an array of a string': [0x31, '0'] };
+    const inputs = {
+      'a number': 10, 'null': null, 'nothing': undefined, 'a String object': new String('10'),
+      'an object': { length: 2 }, 'a Uint16Array': Uint16Array.of(49, 48), 'a Float64Array': Float64Array.of(10),
+      'a Uint8ClampedArray': Uint8ClampedArray.of(49, 48), 'a DataView': new DataView(new ArrayBuffer(2)),
+      'an array of 256': [0x31, 256], 'an array of a string': [0x31, '0'],
+    };
     return Object.entries(inputs).map(([what, input]) => {
       try {
         daydate.run(input);
@@ -343,13 +345,15 @@ test('daydate.run refuses what is not a string or bytes with a TypeError that sa
       }
     });
   });
-  const takes = 'TypeError: daydate takes as input a string, an array of bytes, an ArrayBuffer or a typed array, not ';
-  assert.deepEqual(found, [
-    ['a number', `${takes}a number`], ['null', `${takes}null`], ['nothing', `${takes}undefined`],
-    ['an object', `${takes}an object`],
-    ['an array of 256', "TypeError: daydate's input, an array, holds 256 at 1, where it takes bytes: whole numbers from 0 to 255"],
-    ['an array of a string', "TypeError: daydate's input, an array, holds 0 at 1, where it takes bytes: whole numbers from 0 to 255"],
-  ]);
+  const takes = 'TypeError: daydate takes as input a string, an array of bytes, an ArrayBuffer or a Uint8Array, not ';
+  const byte = (what) => `TypeError: daydate's input, an array, holds ${what} at 1, where it takes bytes: whole numbers from 0 to 255`;
+  assert.deepEqual(Object.fromEntries(found), {
+    'a number': `${takes}a number`, 'null': `${takes}null`, 'nothing': `${takes}undefined`,
+    'a String object': `${takes}a String object`, 'an object': `${takes}an object`,
+    'a Uint16Array': `${takes}a Uint16Array`, 'a Float64Array': `${takes}a Float64Array`,
+    'a Uint8ClampedArray': `${takes}a Uint8ClampedArray`, 'a DataView': `${takes}a DataView`,
+    'an array of 256': byte(256), 'an array of a string': byte(0),
+  });
 }));
 
 test('daydate.run gives bytes, the status and the memory', () => withPage(DESKTOP, async (page) => {
