@@ -18,8 +18,10 @@
 // page shows.
 
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { test, before, after } = require('node:test');
 const chromium = require(path.join(__dirname, 'browser', 'chromium.cjs'));
 
@@ -37,7 +39,6 @@ const DESKTOP = { width: 1200, height: 800 };
 const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
 // a phone of 360 px with its on-screen keyboard open
 const KEYBOARD_OPEN = { width: 360, height: 400 };
-const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
 // the most characters that the field takes
 const LONGEST = 1000;
 
@@ -52,13 +53,14 @@ before(async () => { browser = await chromium.launch(); });
 after(async () => { await browser.close(); });
 
 // Opens the page at a viewport, runs fn(page), then checks that the page
-// asked for no other file and made no error
+// asked for no other file, made no error and met no refusal of its policy
 async function withPage(viewport, fn) {
   const tab = await chromium.open(browser, url, viewport);
   try {
     await fn(tab.page);
     assert.deepEqual(tab.requests, [], 'the page asked for other files');
     assert.deepEqual(tab.errors, [], 'the page made errors or logged messages');
+    assert.deepEqual(await chromium.violations(tab.page), [], 'the page met refusals of its Content-Security-Policy');
   } finally {
     await tab.page.close();
   }
@@ -310,6 +312,31 @@ test('a paste longer than the field takes is refused, saying what to do instead'
   assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,001:/);
 }));
 
+// the notice that WebAssembly is lacking, shown where it is off
+test('without WebAssembly the page says that it needs it', async () => {
+  // Firefox turns it off by a setting; Chromium's engine has none without
+  // its compilers (jitless, as hardened setups run it)
+  const other = await chromium.launch(firefox ? { extraPrefsFirefox: { 'javascript.options.wasm': false } }
+    : { args: ['--js-flags=--jitless'] });
+  try {
+    const tab = await chromium.open(other, url, PHONE);
+    const found = await tab.page.evaluate(() => ({
+      lacks: typeof WebAssembly,
+      notice: document.getElementById('needs').checkVisibility(),
+      text: document.getElementById('needs').innerText,
+      form: document.getElementById('form').checkVisibility(),
+    }));
+    assert.equal(found.lacks, 'undefined', 'the browser runs WebAssembly all the same');
+    assert.deepEqual({ notice: found.notice, form: found.form }, { notice: true, form: false },
+                     'whether the notice and the field show');
+    assert.match(found.text, /^This page runs daydate in the browser as a WebAssembly module, which this browser does not run here \(ReferenceError: WebAssembly is not defined\)/);
+    assert.deepEqual(tab.errors, [], 'the page made errors or logged messages');
+    assert.deepEqual(await chromium.violations(tab.page), [], 'the page met refusals of its Content-Security-Policy');
+  } finally {
+    await other.close();
+  }
+});
+
 test('daydate.run takes a string, an array of bytes, an ArrayBuffer or a Uint8Array', () => withPage(DESKTOP, async (page) => {
   const found = await page.evaluate(() => {
     const inputs = {
@@ -367,15 +394,23 @@ test('daydate.run gives bytes, the status and the memory', () => withPage(DESKTO
   assert.ok(r.memory > 0 && r.memory % 65536 === 0, `memory ${r.memory}`);
 }));
 
-test('the page is one file: its module is the tested one, its policy refuses every request', async () => {
-  const html = fs.readFileSync(file, 'utf8');
-  const embedded = html.match(/const text = '([A-Za-z0-9+/=]*)'/);
-  assert.ok(embedded, 'the page holds no module in base64');
-  assert.ok(Buffer.from(embedded[1], 'base64').equals(fs.readFileSync(wasm)),
-            'the module in the page is not the tested daydate.wasm');
+// the most bytes that the page takes: 128 KiB
+const HEAVIEST = 128 * 1024;
+
+test('the page is one file of at most 128 KiB: its module is the tested one, its script runs by its hash alone, its policy refuses every request', async () => {
+  const size = fs.statSync(file).size;
+  assert.ok(size <= HEAVIEST, `the page is ${size} bytes, more than ${HEAVIEST}`);
   const { page, requests, errors } = await chromium.open(browser, url, DESKTOP);
   try {
-    assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content), POLICY);
+    const scripts = await page.$$eval('script', (all) => all.map((e) => e.textContent));
+    const packed = scripts.join('').match(/atob\('([A-Za-z0-9+/=]*)'\)/);
+    assert.ok(packed, 'the page holds no module in base64');
+    assert.ok(zlib.inflateRawSync(Buffer.from(packed[1], 'base64')).equals(fs.readFileSync(wasm)),
+              'the module in the page is not the tested daydate.wasm');
+    const hashes = scripts.map((s) => `'sha256-${crypto.createHash('sha256').update(s).digest('base64')}'`);
+    assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content),
+                 `default-src 'none'; script-src ${hashes.join(' ')} 'wasm-unsafe-eval'; style-src 'unsafe-inline'; ` +
+                 "base-uri 'none'; form-action 'none'");
     assert.equal(await page.$$eval('[src], [href], link, iframe, object, embed', (e) => e.length), 0);
     // what the page might ask for, its policy refuses before it is asked:
     // its own file again, and a server. (Firefox's policy leaves out the

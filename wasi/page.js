@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+
+// The page's own code, after the page's WASI host in its one script
+// (wasi/page.py writes it into daydate.html).
+//
+// daydate.run(input): runs the module that this page holds, with input as
+// its standard input: a string (as UTF-8), an array of bytes, an
+// ArrayBuffer or a Uint8Array; any other value is refused with a TypeError.
+// It gives {stdout, stderr, status, memory} as wasi/host.js says. daydate is
+// there once the module is compiled, when the field shows.
+(() => {
+  'use strict';
+  // The field takes this many characters at most: a paste longer than that
+  // is refused, saying so, as a field that holds megabytes answers each key
+  // in seconds
+  const LONGEST = 1000;
+  const form = document.getElementById('form');
+  const field = document.getElementById('day');
+  const date = document.getElementById('date');
+  const messages = document.getElementById('messages');
+  const stderr = document.getElementById('stderr');
+  const status = document.getElementById('status');
+  const decoder = new TextDecoder();
+
+  // the module, packed by deflate (wasi/page.py) in base64, unpacked and
+  // compiled
+  async function compile() {
+    if (typeof WebAssembly !== 'object') throw new ReferenceError('WebAssembly is not defined');
+    const text = atob('@DAYDATE_MODULE@');
+    const packed = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);
+    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
+  }
+
+  // the Messages box, shown while it says something
+  function say(message, exit) {
+    stderr.textContent = message;
+    status.textContent = exit;
+    messages.hidden = message === '' && exit === '';
+  }
+
+  // the date, with a place to break the line after each dot: a long date
+  // wraps there, whole numbers on each line
+  function show(text) {
+    date.replaceChildren(...text.split(/(?<=\.)/).flatMap((part) => [part, document.createElement('wbr')]));
+    date.lastChild?.remove();
+  }
+
+  // the field's text and a line end as the program's input; what it writes
+  // on standard output and on standard error. An empty field shows nothing.
+  function answer() {
+    if (field.value === '') {
+      show('');
+      say('', '');
+      return;
+    }
+    const result = window.daydate.run(field.value + '\n');
+    show(decoder.decode(result.stdout));
+    say(decoder.decode(result.stderr), result.status === 0 ? '' : 'Exit status ' + result.status);
+    form.scrollIntoView({ block: 'nearest' });
+  }
+
+  field.addEventListener('beforeinput', (event) => {
+    const added = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+    const kept = field.value.length - (field.selectionEnd - field.selectionStart);
+    if (kept + added.length > LONGEST) {
+      event.preventDefault();
+      say(`The field takes ${LONGEST.toLocaleString('en')} characters at most, and this would make it ` +
+          `${(kept + added.length).toLocaleString('en')}: it is left as it was. Paste or type the day ` +
+          'number alone: daydate reads the number at the start and no further.', '');
+    }
+  });
+  field.addEventListener('input', answer);
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    answer();
+  });
+
+  compile().then((module) => {
+    window.daydate = { run: (input) => daydateHost.run(module, input) };
+    form.hidden = false;
+    answer();
+  }, (e) => {
+    document.getElementById('lack').textContent = String(e);
+    document.getElementById('needs').hidden = false;
+  });
+})();
