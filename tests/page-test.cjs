@@ -39,6 +39,8 @@ const DESKTOP = { width: 1200, height: 800 };
 const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
 // a phone of 360 px with its on-screen keyboard open
 const KEYBOARD_OPEN = { width: 360, height: 400 };
+// 320 px at a zoom of 200 %: 160 CSS pixels
+const NARROW_ZOOMED = { width: 160, height: 320, deviceScaleFactor: 2 };
 // the most characters that the field takes
 const LONGEST = 1000;
 
@@ -67,6 +69,8 @@ async function withPage(viewport, fn) {
 }
 
 const dateShown = (page) => page.$eval('#date', (e) => e.value);
+// the program's own line for the text of a field
+const programs = (page, text) => page.evaluate((t) => new TextDecoder().decode(daydate.run(t + '\n').stdout), text);
 // whether an element is drawn: it and its ancestors shown, with a size
 const drawn = (page, selector) => page.$eval(selector, (e) => e.checkVisibility() && e.getClientRects().length > 0);
 
@@ -193,8 +197,8 @@ async function layout(page) {
 // the longest dates: the least and the greatest day, and past the greatest
 const longest = ['-2147483648', '2147483647', '99999999999999999999'];
 
-for (const viewport of [SMALLEST, { width: 360, height: 640 }, PHONE, ZOOMED]) {
-  const name = viewport.deviceScaleFactor ? '1280 px at 200 %' : `${viewport.width} px wide`;
+for (const viewport of [NARROW_ZOOMED, SMALLEST, { width: 360, height: 640 }, PHONE, ZOOMED]) {
+  const name = viewport.deviceScaleFactor ? `${viewport.width * 2} px at 200 %` : `${viewport.width} px wide`;
   test(`a long date breaks between its numbers alone, ${name}`, () => withPage(viewport, async (page) => {
     for (const number of longest) {
       await page.$eval('#day', (e) => e.focus());
@@ -310,6 +314,67 @@ test('a paste longer than the field takes is refused, saying what to do instead'
   await paste(page, '1');
   assert.equal(await page.$eval('#day', (e) => e.value.length), LONGEST, 'the field after one character more');
   assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,001:/);
+}));
+
+// The length of the field's text, and the refusal said
+const fieldState = (page) => page.evaluate(() => {
+  const e = document.getElementById('day');
+  return { length: e.value.length, said: document.getElementById('stderr').textContent };
+});
+
+test('deleting is always let through, even where the field holds more than it takes', () => withPage(PHONE, async (page) => {
+  // as though a way past the cap had been found: 1,003 characters
+  await page.$eval('#day', (e, n) => { e.value = '10' + '9'.repeat(n + 1); e.focus(); e.setSelectionRange(n + 3, n + 3); },
+                   LONGEST);
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await fieldState(page), { length: LONGEST + 2, said: '' }, 'after Backspace');
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Delete');
+  assert.deepEqual(await fieldState(page), { length: LONGEST + 1, said: '' }, 'after Delete');
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowRight');
+  await page.keyboard.up('Shift');
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await fieldState(page), { length: LONGEST - 2, said: '' }, 'after deleting a selection of 3');
+  assert.equal(await dateShown(page), await programs(page, await page.$eval('#day', (e) => e.value)));
+  // it takes characters again up to the cap, and no more
+  await page.keyboard.type('123');
+  const { length, said } = await fieldState(page);
+  assert.equal(length, LONGEST);
+  assert.match(said, /this would make it 1,001: it is left as it was/);
+}));
+
+test('a composition of an input method past the cap is taken back, saying so', { skip: firefox && 'WebDriver BiDi drives no input method' }, () => withPage(PHONE, async (page) => {
+  const session = await page.createCDPSession();
+  // what an input method commits: a composition, then its text
+  const commit = async (text) => {
+    await session.send('Input.imeSetComposition', { text: text.slice(0, 1), selectionStart: 1, selectionEnd: 1 });
+    await session.send('Input.insertText', { text });
+  };
+  await page.focus('#day');
+  await page.keyboard.type('10');
+  await commit('5');
+  assert.equal(await page.$eval('#day', (e) => e.value), '105', 'the field after a composition that fits');
+  assert.equal(await dateShown(page), await programs(page, '105'));
+  await commit('9'.repeat(LONGEST + 1));
+  assert.equal(await page.$eval('#day', (e) => e.value), '105', 'the field after a composition past the cap');
+  assert.equal(await dateShown(page), await programs(page, '105'));
+  assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,004: it is left as it was/);
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.$eval('#day', (e) => e.value), '10', 'Backspace after the composition');
+}));
+
+test('a refusal stands in view with the on-screen keyboard open, 360 × 400', () => withPage(KEYBOARD_OPEN, async (page) => {
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('10');
+  await paste(page, '9'.repeat(LONGEST + 1));
+  assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,003:/);
+  const where = await page.$eval('#stderr', (e) => {
+    const r = e.getBoundingClientRect();
+    return { top: Math.round(r.top), bottom: Math.round(r.bottom), height: window.visualViewport.height };
+  });
+  assert.ok(where.top >= 0 && where.bottom <= where.height,
+            `the refusal lies from ${where.top} to ${where.bottom} px of a view ${where.height} px high`);
 }));
 
 // the notice that WebAssembly is lacking, shown where it is off

@@ -10,9 +10,10 @@
 // there once the module is compiled, when the field shows.
 (() => {
   'use strict';
-  // The field takes this many characters at most: a paste longer than that
-  // is refused, saying so, as a field that holds megabytes answers each key
-  // in seconds
+  // The field takes this many characters at most, however they come: a
+  // paste or a composition that would make it longer is refused, saying so,
+  // as a field that holds megabytes answers each key in seconds. Deleting is
+  // always let through.
   const LONGEST = 1000;
   const form = document.getElementById('form');
   const field = document.getElementById('day');
@@ -61,17 +62,49 @@
     form.scrollIntoView({ block: 'nearest' });
   }
 
+  function refuse(length) {
+    say(`The field takes ${LONGEST.toLocaleString('en')} characters at most, and this would make it ` +
+        `${length.toLocaleString('en')}: it is left as it was. Paste or type the day ` +
+        'number alone: daydate reads the number at the start and no further.', '');
+    messages.scrollIntoView({ block: 'nearest' });
+  }
+
+  // The field's text before the edit that is being made: before each edit,
+  // or, for a composition of an input method, before it started. An edit
+  // that makes the text longer than LONGEST and longer than it was is
+  // refused before it is made where it can be, and taken back after it
+  // where it cannot (a composition cannot be refused while it is made).
+  let before = { value: '', start: 0, end: 0 };
+  let composing = false;
+  const keep = () => { before = { value: field.value, start: field.selectionStart, end: field.selectionEnd }; };
+  const grows = (length) => length > LONGEST && length > field.value.length;
   field.addEventListener('beforeinput', (event) => {
+    if (!composing) keep();
+    if (!event.cancelable || !event.inputType.startsWith('insert')) return;
     const added = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
-    const kept = field.value.length - (field.selectionEnd - field.selectionStart);
-    if (kept + added.length > LONGEST) {
+    const length = field.value.length - (field.selectionEnd - field.selectionStart) + added.length;
+    if (grows(length)) {
       event.preventDefault();
-      say(`The field takes ${LONGEST.toLocaleString('en')} characters at most, and this would make it ` +
-          `${(kept + added.length).toLocaleString('en')}: it is left as it was. Paste or type the day ` +
-          'number alone: daydate reads the number at the start and no further.', '');
+      refuse(length);
     }
   });
-  field.addEventListener('input', answer);
+  // after an edit, or at the end of a composition
+  function edited() {
+    if (field.value.length > LONGEST && field.value.length > before.value.length) {
+      const length = field.value.length;
+      field.value = before.value;
+      field.setSelectionRange(before.start, before.end);
+      answer();
+      refuse(length);
+      return;
+    }
+    answer();
+  }
+  field.addEventListener('compositionstart', () => { keep(); composing = true; });
+  field.addEventListener('compositionend', () => { composing = false; edited(); });
+  field.addEventListener('input', (event) => {
+    if (!composing && !event.isComposing) edited();
+  });
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     answer();
