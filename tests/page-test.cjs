@@ -377,6 +377,76 @@ test('a refusal stands in view with the on-screen keyboard open, 360 × 400', ()
             `the refusal lies from ${where.top} to ${where.bottom} px of a view ${where.height} px high`);
 }));
 
+// what the page says beside the date of a text in which daydate reads no
+// number; '' where it reads one
+const noNumber = 'No number: daydate reads none in this, and gives the date of day 0.';
+const unread = [
+  ['abc', noNumber], [' ', noNumber], ['-', noNumber], ['+ 5', noNumber], ['\ufeffx', noNumber],
+  ['１０', `${noNumber} “１” (U+FF11) is not a digit that it reads: type 1.`],
+  ['−21', `${noNumber} “−” (U+2212) is not a sign that it reads: type - (hyphen-minus).`],
+  ['–5', `${noNumber} “–” (U+2013) is not a sign that it reads: type - (hyphen-minus).`],
+  ['-－5', `${noNumber} “－” (U+FF0D) is not a sign that it reads: type - (hyphen-minus).`],
+  ['＋3', `${noNumber} “＋” (U+FF0B) is not a sign that it reads: type + (plus).`],
+  ['٣', `${noNumber} “٣” (U+0663) is not a digit that it reads: it reads 0 to 9.`],
+  ['\u00a07', `${noNumber} “\u00a0” (U+00A0) is not a blank that it skips: type a space or none.`],
+  ['0', ''], ['-0', ''], ['+5', ''], ['  7', ''], ['12abc', ''], ['\ufeff3', ''], ['1０', ''],
+];
+
+test('where daydate reads no number the page says so beside the date, naming a look-alike of a sign or a digit', () => withPage(PHONE, async (page) => {
+  await page.focus('#day');
+  for (const [text, said] of unread) {
+    await selectAll(page);
+    await paste(page, text);
+    const found = await page.evaluate(() => ({ value: document.getElementById('day').value,
+                                               date: document.getElementById('date').value,
+                                               read: document.getElementById('read').textContent }));
+    assert.equal(found.value, text, 'the pasted text');
+    // the date stays the program's own
+    assert.equal(found.date, await programs(page, text), `the date of ${JSON.stringify(text)}`);
+    if (said) assert.equal(found.date, line(0), `the date of ${JSON.stringify(text)}`);
+    assert.equal(found.read, said, `what the page says of ${JSON.stringify(text)}`);
+    assert.equal(await drawn(page, '#read'), said !== '', `whether the note on ${JSON.stringify(text)} is shown`);
+  }
+}));
+
+test("the page's own numbers pasted back give the dates it says", () => withPage(PHONE, async (page) => {
+  const text = await page.evaluate(() => document.body.innerText);
+  assert.doesNotMatch(text, /[\u2212\u2013]/, 'the page writes a minus sign that daydate does not read');
+  const range = text.match(/(\S+) to (\S+) give 1 January to 28 February 2006/);
+  assert.ok(range, 'the page names no range of day numbers');
+  await page.focus('#day');
+  for (const [number, shown] of [[range[1], '1.01.2006\n'], [range[2], '28.02.2006\n']]) {
+    await selectAll(page);
+    await paste(page, number);
+    assert.equal(await dateShown(page), shown, `the date of ${number}, copied from the page`);
+    assert.equal(await page.$eval('#read', (e) => e.textContent), '');
+  }
+}));
+
+test('the date and the note beside it change only when they change, and so are heard once', () => withPage(PHONE, async (page) => {
+  // the ids of the changed elements, or of their parents
+  await page.evaluate(() => {
+    window.changed = [];
+    const watch = new MutationObserver((records) => {
+      window.changed.push(...records.map((r) => r.target.id || r.target.parentNode.id));
+    });
+    for (const id of ['date', 'read']) {
+      watch.observe(document.getElementById(id), { childList: true, subtree: true, characterData: true, attributes: true });
+    }
+  });
+  await page.focus('#day');
+  let before = { date: '', read: '' };
+  for (const key of 'x12abc9.5') {
+    await page.keyboard.type(key);
+    const now = await page.evaluate(() => ({ date: document.getElementById('date').value,
+                                             read: document.getElementById('read').textContent }));
+    const changes = await page.evaluate(() => window.changed.splice(0));
+    const expected = ['date', 'read'].filter((k) => now[k] !== before[k]);
+    assert.deepEqual([...new Set(changes)].sort(), expected, `what changed after typing ${key}`);
+    before = now;
+  }
+}));
+
 // the notice that WebAssembly is lacking, shown where it is off
 test('without WebAssembly the page says that it needs it', async () => {
   // Firefox turns it off by a setting; Chromium's engine has none without

@@ -18,6 +18,7 @@
   const form = document.getElementById('form');
   const field = document.getElementById('day');
   const date = document.getElementById('date');
+  const read = document.getElementById('read');
   const messages = document.getElementById('messages');
   const stderr = document.getElementById('stderr');
   const status = document.getElementById('status');
@@ -42,10 +43,47 @@
   }
 
   // the date, with a place to break the line after each dot: a long date
-  // wraps there, whole numbers on each line
+  // wraps there, whole numbers on each line. The live region changes only
+  // when the date does, so that it is heard once.
+  let shown = '';
   function show(text) {
+    if (text === shown) return;
+    shown = text;
     date.replaceChildren(...text.split(/(?<=\.)/).flatMap((part) => [part, document.createElement('wbr')]));
     date.lastChild?.remove();
+  }
+
+  // a text beside the date, shown while it says something, changed only
+  // when it changes
+  function note(text) {
+    if (read.textContent !== text) read.textContent = text;
+    read.hidden = text === '';
+  }
+
+  // What the page says of a text in which daydate reads no number, and so
+  // gives the date of 0; '' where it reads one. daydate skips a byte order
+  // mark at the start and the blanks of the C locale, takes a + or a -, and
+  // reads the digits 0 to 9 (date.cpp); where the character after that
+  // looks like a sign or a digit, the page names it, and what to type.
+  function unread(text) {
+    const found = /^\uFEFF?[ \t\n\v\f\r]*[+-]?/.exec(text);
+    const at = text.codePointAt(found[0].length);
+    const next = at === undefined ? '' : String.fromCodePoint(at);
+    if (/^[0-9]$/.test(next)) return '';
+    const said = 'No number: daydate reads none in this, and gives the date of day 0.';
+    if (next === '') return said;
+    const name = `“${next}” (U+${next.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')})`;
+    // a digit or sign of another width (full-width ones) stands for the
+    // ASCII one
+    const meant = next.normalize('NFKC');
+    if (/^[0-9]$/.test(meant)) return `${said} ${name} is not a digit that it reads: type ${meant}.`;
+    if (/^[+-]$/.test(meant) || /^[\p{Pd}\u2212]$/u.test(next)) {
+      const sign = meant === '+' ? '+ (plus)' : '- (hyphen-minus)';
+      return `${said} ${name} is not a sign that it reads: type ${sign}.`;
+    }
+    if (/^\p{Nd}$/u.test(next)) return `${said} ${name} is not a digit that it reads: it reads 0 to 9.`;
+    if (next !== ' ' && /^\p{Zs}$/u.test(next)) return `${said} ${name} is not a blank that it skips: type a space or none.`;
+    return said;
   }
 
   // the field's text and a line end as the program's input; what it writes
@@ -53,11 +91,13 @@
   function answer() {
     if (field.value === '') {
       show('');
+      note('');
       say('', '');
       return;
     }
     const result = window.daydate.run(field.value + '\n');
     show(decoder.decode(result.stdout));
+    note(unread(field.value));
     say(decoder.decode(result.stderr), result.status === 0 ? '' : 'Exit status ' + result.status);
     form.scrollIntoView({ block: 'nearest' });
   }
