@@ -24,15 +24,29 @@
   const status = document.getElementById('status');
   const decoder = new TextDecoder();
 
-  // the module, packed by deflate (wasi/page.py) in base64, unpacked and
-  // compiled
+  // The module, packed by deflate (wasi/page.py) in base64, unpacked and
+  // compiled. The stream is written and read here, each step a promise job,
+  // and the module compiled at once, so that the first answer waits for no
+  // task of the browser's: a Blob's stream, a Response's body and
+  // WebAssembly.compile each do, and in Firefox that task comes after the
+  // page's first layout, 10 ms and more later (doc/cost.md). An error of
+  // the stream reaches the reader; the writer's promises are left alone.
   async function compile() {
     if (typeof WebAssembly !== 'object') throw new ReferenceError('WebAssembly is not defined');
     const text = atob('@DAYDATE_MODULE@');
     const packed = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) packed[i] = text.charCodeAt(i);
-    const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-    return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
+    const unpacker = new DecompressionStream('deflate-raw');
+    const writer = unpacker.writable.getWriter();
+    const ignore = () => {};
+    writer.write(packed).catch(ignore);
+    writer.close().catch(ignore);
+    const reader = unpacker.readable.getReader();
+    const parts = [];
+    for (let part; !(part = await reader.read()).done;) parts.push(part.value);
+    const bytes = new Uint8Array(parts.reduce((length, p) => length + p.length, 0));
+    parts.reduce((at, p) => (bytes.set(p, at), at + p.length), 0);
+    return new WebAssembly.Module(bytes);
   }
 
   // the Messages box, shown while it says something
