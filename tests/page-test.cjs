@@ -4,11 +4,12 @@
 // The page, daydate.html, in headless Chromium or Firefox
 // (tests/browser/chromium.cjs: DAYDATE_BROWSER) as a person uses it: the
 // field "Day number" by keyboard, the date in the <output> as they type and
-// on Enter, a long date at a phone's width, with the on-screen keyboard
-// open, a paste too long for the field, the page without JavaScript,
-// daydate.run with each kind of input, and, at a phone's width and a
-// desktop's, no request of any other file and no error: the page is the one
-// file.
+// on Enter, a long date at a phone's width and zoomed, with the on-screen
+// keyboard open, a paste or an input method's text too long for the field,
+// deleting, what the page says where daydate reads no number, the page
+// without JavaScript or WebAssembly, daydate.run with each kind of input,
+// and, at a phone's width and a desktop's, no request of any other file, no
+// error and no refusal of its policy: the page is the one file.
 //
 //   node --test tests/page-test.cjs    with DAYDATE_PAGE=daydate.html and
 //                                      DAYDATE_MODULE=daydate.wasm
