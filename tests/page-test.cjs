@@ -345,24 +345,38 @@ test('deleting is always let through, even where the field holds more than it ta
   assert.match(said, /this would make it 1,001: it is left as it was/);
 }));
 
-test('a composition of an input method past the cap is taken back, saying so', { skip: firefox && 'WebDriver BiDi drives no input method' }, () => withPage(PHONE, async (page) => {
+test('text past the cap that an input method commits or a drop brings is refused or taken back, saying so', { skip: firefox && 'WebDriver BiDi drives no input method and drops no text' }, () => withPage(PHONE, async (page) => {
   const session = await page.createCDPSession();
-  // what an input method commits: a composition, then its text
-  const commit = async (text) => {
-    await session.send('Input.imeSetComposition', { text: text.slice(0, 1), selectionStart: 1, selectionEnd: 1 });
-    await session.send('Input.insertText', { text });
+  const ways = {
+    // what an input method commits: a composition, then its text
+    'an input method': async (text) => {
+      await session.send('Input.imeSetComposition', { text: text.slice(0, 1), selectionStart: 1, selectionEnd: 1 });
+      await session.send('Input.insertText', { text });
+    },
+    // text dragged from elsewhere and dropped onto the field
+    'a drop': async (text) => {
+      const box = await (await page.$('#day')).boundingBox();
+      const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+      for (const type of ['dragEnter', 'dragOver', 'drop']) await session.send('Input.dispatchDragEvent', { type, ...at, data });
+    },
   };
   await page.focus('#day');
-  await page.keyboard.type('10');
-  await commit('5');
-  assert.equal(await page.$eval('#day', (e) => e.value), '105', 'the field after a composition that fits');
-  assert.equal(await dateShown(page), await programs(page, '105'));
-  await commit('9'.repeat(LONGEST + 1));
-  assert.equal(await page.$eval('#day', (e) => e.value), '105', 'the field after a composition past the cap');
-  assert.equal(await dateShown(page), await programs(page, '105'));
-  assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,004: it is left as it was/);
-  await page.keyboard.press('Backspace');
-  assert.equal(await page.$eval('#day', (e) => e.value), '10', 'Backspace after the composition');
+  for (const [way, bring] of Object.entries(ways)) {
+    await selectAll(page);
+    await page.keyboard.type('10');
+    await page.$eval('#day', (e) => e.setSelectionRange(2, 2));
+    await bring('5');
+    assert.equal(await page.$eval('#day', (e) => e.value), '105', `the field after ${way} that fits`);
+    assert.equal(await dateShown(page), await programs(page, '105'));
+    await bring('9'.repeat(LONGEST + 1));
+    assert.equal(await page.$eval('#day', (e) => e.value), '105', `the field after ${way} past the cap`);
+    assert.equal(await dateShown(page), await programs(page, '105'));
+    assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,004: it is left as it was/, way);
+    await page.$eval('#day', (e) => { e.focus(); e.setSelectionRange(3, 3); });
+    await page.keyboard.press('Backspace');
+    assert.equal(await page.$eval('#day', (e) => e.value), '10', `Backspace after ${way}`);
+  }
 }));
 
 test('a refusal stands in view with the on-screen keyboard open, 360 × 400', () => withPage(KEYBOARD_OPEN, async (page) => {
