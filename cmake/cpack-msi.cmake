@@ -41,6 +41,11 @@ string(UUID MSI_PRODUCT_CODE NAMESPACE "${upgrade_code}" NAME "daydate ${CPACK_P
        TYPE SHA1 UPPER)
 string(UUID package_code NAMESPACE "${upgrade_code}" NAME "${contents}" TYPE SHA1 UPPER)
 set(MSI_PRODUCT_CODE "{${MSI_PRODUCT_CODE}}")
+# the component that remembers the install folder has no file to derive its
+# code from: one code, from its registry value, for every version
+string(UUID MSI_INSTALLDIR_CODE NAMESPACE "${upgrade_code}" NAME "HKLM\\Software\\daydate\\InstallDir"
+       TYPE SHA1 UPPER)
+set(MSI_INSTALLDIR_CODE "{${MSI_INSTALLDIR_CODE}}")
 set(MSI_UPGRADE_CODE "{${upgrade_code}}")
 set(MSI_VERSION "${CPACK_PACKAGE_VERSION}")
 # the publisher's name, as Apps & features shows it, and the homepage; the

@@ -4,15 +4,17 @@
 # (cmake/package.cmake includes it).
 
 # The page, daydate.html: one file that runs the module in a browser, with
-# the page's WASI host (wasi/host.js) and the module itself in it
-# (cmake/page.cmake), made again after each link.
-set(page_parts ${PROJECT_SOURCE_DIR}/wasi/daydate.html.in ${PROJECT_SOURCE_DIR}/wasi/host.js)
+# one script, the page's WASI host (wasi/host.js) and its own code
+# (wasi/page.js), which holds the module packed (wasi/page.py), made again
+# after each link.
+set(page_parts ${PROJECT_SOURCE_DIR}/wasi/daydate.html.in ${PROJECT_SOURCE_DIR}/wasi/host.js
+               ${PROJECT_SOURCE_DIR}/wasi/page.js ${PROJECT_SOURCE_DIR}/wasi/page.py)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/daydate.html
-  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/wasi/daydate.html.in
-          -DHOST=${PROJECT_SOURCE_DIR}/wasi/host.js -DMODULE=$<TARGET_FILE:daydate>
-          -DVERSION=${PROJECT_VERSION} -DOUTPUT=${PROJECT_BINARY_DIR}/daydate.html
-          -P ${PROJECT_SOURCE_DIR}/cmake/page.cmake
-  DEPENDS daydate ${page_parts} ${PROJECT_SOURCE_DIR}/cmake/page.cmake
+  COMMAND ${DAYDATE_PYTHON} ${PROJECT_SOURCE_DIR}/wasi/page.py
+          --template ${PROJECT_SOURCE_DIR}/wasi/daydate.html.in --host ${PROJECT_SOURCE_DIR}/wasi/host.js
+          --script ${PROJECT_SOURCE_DIR}/wasi/page.js --module $<TARGET_FILE:daydate>
+          --version ${PROJECT_VERSION} --output ${PROJECT_BINARY_DIR}/daydate.html
+  DEPENDS daydate ${page_parts}
   VERBATIM)
 add_custom_target(page ALL DEPENDS ${PROJECT_BINARY_DIR}/daydate.html)
 

@@ -4,11 +4,12 @@
 // The page, daydate.html, in headless Chromium or Firefox
 // (tests/browser/chromium.cjs: DAYDATE_BROWSER) as a person uses it: the
 // field "Day number" by keyboard, the date in the <output> as they type and
-// on Enter, a long date at a phone's width, with the on-screen keyboard
-// open, a paste too long for the field, the page without JavaScript,
-// daydate.run with each kind of input, and, at a phone's width and a
-// desktop's, no request of any other file and no error: the page is the one
-// file.
+// on Enter, a long date at a phone's width and zoomed, with the on-screen
+// keyboard open, a paste or an input method's text too long for the field,
+// deleting, what the page says where daydate reads no number, the page
+// without JavaScript or WebAssembly, daydate.run with each kind of input,
+// and, at a phone's width and a desktop's, no request of any other file, no
+// error and no refusal of its policy: the page is the one file.
 //
 //   node --test tests/page-test.cjs    with DAYDATE_PAGE=daydate.html and
 //                                      DAYDATE_MODULE=daydate.wasm
@@ -18,8 +19,10 @@
 // page shows.
 
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { test, before, after } = require('node:test');
 const chromium = require(path.join(__dirname, 'browser', 'chromium.cjs'));
 
@@ -37,7 +40,8 @@ const DESKTOP = { width: 1200, height: 800 };
 const ZOOMED = { width: 640, height: 400, deviceScaleFactor: 2 };
 // a phone of 360 px with its on-screen keyboard open
 const KEYBOARD_OPEN = { width: 360, height: 400 };
-const POLICY = "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'";
+// 320 px at a zoom of 200 %: 160 CSS pixels
+const NARROW_ZOOMED = { width: 160, height: 320, deviceScaleFactor: 2 };
 // the most characters that the field takes
 const LONGEST = 1000;
 
@@ -52,19 +56,22 @@ before(async () => { browser = await chromium.launch(); });
 after(async () => { await browser.close(); });
 
 // Opens the page at a viewport, runs fn(page), then checks that the page
-// asked for no other file and made no error
+// asked for no other file, made no error and met no refusal of its policy
 async function withPage(viewport, fn) {
   const tab = await chromium.open(browser, url, viewport);
   try {
     await fn(tab.page);
     assert.deepEqual(tab.requests, [], 'the page asked for other files');
     assert.deepEqual(tab.errors, [], 'the page made errors or logged messages');
+    assert.deepEqual(await chromium.violations(tab.page), [], 'the page met refusals of its Content-Security-Policy');
   } finally {
     await tab.page.close();
   }
 }
 
 const dateShown = (page) => page.$eval('#date', (e) => e.value);
+// the program's own line for the text of a field
+const programs = (page, text) => page.evaluate((t) => new TextDecoder().decode(daydate.run(t + '\n').stdout), text);
 // whether an element is drawn: it and its ancestors shown, with a size
 const drawn = (page, selector) => page.$eval(selector, (e) => e.checkVisibility() && e.getClientRects().length > 0);
 
@@ -191,8 +198,8 @@ async function layout(page) {
 // the longest dates: the least and the greatest day, and past the greatest
 const longest = ['-2147483648', '2147483647', '99999999999999999999'];
 
-for (const viewport of [SMALLEST, { width: 360, height: 640 }, PHONE, ZOOMED]) {
-  const name = viewport.deviceScaleFactor ? '1280 px at 200 %' : `${viewport.width} px wide`;
+for (const viewport of [NARROW_ZOOMED, SMALLEST, { width: 360, height: 640 }, PHONE, ZOOMED]) {
+  const name = viewport.deviceScaleFactor ? `${viewport.width * 2} px at 200 %` : `${viewport.width} px wide`;
   test(`a long date breaks between its numbers alone, ${name}`, () => withPage(viewport, async (page) => {
     for (const number of longest) {
       await page.$eval('#day', (e) => e.focus());
@@ -310,7 +317,177 @@ test('a paste longer than the field takes is refused, saying what to do instead'
   assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,001:/);
 }));
 
-test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', () => withPage(DESKTOP, async (page) => {
+// The length of the field's text, and the refusal said
+const fieldState = (page) => page.evaluate(() => {
+  const e = document.getElementById('day');
+  return { length: e.value.length, said: document.getElementById('stderr').textContent };
+});
+
+test('deleting is always let through, even where the field holds more than it takes', () => withPage(PHONE, async (page) => {
+  // as though a way past the cap had been found: 1,003 characters
+  await page.$eval('#day', (e, n) => { e.value = '10' + '9'.repeat(n + 1); e.focus(); e.setSelectionRange(n + 3, n + 3); },
+                   LONGEST);
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await fieldState(page), { length: LONGEST + 2, said: '' }, 'after Backspace');
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Delete');
+  assert.deepEqual(await fieldState(page), { length: LONGEST + 1, said: '' }, 'after Delete');
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowRight');
+  await page.keyboard.up('Shift');
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await fieldState(page), { length: LONGEST - 2, said: '' }, 'after deleting a selection of 3');
+  assert.equal(await dateShown(page), await programs(page, await page.$eval('#day', (e) => e.value)));
+  // it takes characters again up to the cap, and no more
+  await page.keyboard.type('123');
+  const { length, said } = await fieldState(page);
+  assert.equal(length, LONGEST);
+  assert.match(said, /this would make it 1,001: it is left as it was/);
+}));
+
+test('text past the cap that an input method commits or a drop brings is refused or taken back, saying so', { skip: firefox && 'WebDriver BiDi drives no input method and drops no text' }, () => withPage(PHONE, async (page) => {
+  const session = await page.createCDPSession();
+  const ways = {
+    // what an input method commits: a composition, then its text
+    'an input method': async (text) => {
+      await session.send('Input.imeSetComposition', { text: text.slice(0, 1), selectionStart: 1, selectionEnd: 1 });
+      await session.send('Input.insertText', { text });
+    },
+    // text dragged from elsewhere and dropped onto the field
+    'a drop': async (text) => {
+      const box = await (await page.$('#day')).boundingBox();
+      const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+      for (const type of ['dragEnter', 'dragOver', 'drop']) await session.send('Input.dispatchDragEvent', { type, ...at, data });
+    },
+  };
+  await page.focus('#day');
+  for (const [way, bring] of Object.entries(ways)) {
+    await selectAll(page);
+    await page.keyboard.type('10');
+    await page.$eval('#day', (e) => e.setSelectionRange(2, 2));
+    await bring('5');
+    assert.equal(await page.$eval('#day', (e) => e.value), '105', `the field after ${way} that fits`);
+    assert.equal(await dateShown(page), await programs(page, '105'));
+    await bring('9'.repeat(LONGEST + 1));
+    assert.equal(await page.$eval('#day', (e) => e.value), '105', `the field after ${way} past the cap`);
+    assert.equal(await dateShown(page), await programs(page, '105'));
+    assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,004: it is left as it was/, way);
+    await page.$eval('#day', (e) => { e.focus(); e.setSelectionRange(3, 3); });
+    await page.keyboard.press('Backspace');
+    assert.equal(await page.$eval('#day', (e) => e.value), '10', `Backspace after ${way}`);
+  }
+}));
+
+test('a refusal stands in view with the on-screen keyboard open, 360 × 400', () => withPage(KEYBOARD_OPEN, async (page) => {
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('10');
+  await paste(page, '9'.repeat(LONGEST + 1));
+  assert.match(await page.$eval('#stderr', (e) => e.textContent), /this would make it 1,003:/);
+  const where = await page.$eval('#stderr', (e) => {
+    const r = e.getBoundingClientRect();
+    return { top: Math.round(r.top), bottom: Math.round(r.bottom), height: window.visualViewport.height };
+  });
+  assert.ok(where.top >= 0 && where.bottom <= where.height,
+            `the refusal lies from ${where.top} to ${where.bottom} px of a view ${where.height} px high`);
+}));
+
+// what the page says beside the date of a text in which daydate reads no
+// number; '' where it reads one
+const noNumber = 'No number: daydate reads none in this, and gives the date of day 0.';
+const unread = [
+  ['abc', noNumber], [' ', noNumber], ['-', noNumber], ['+ 5', noNumber], ['\ufeffx', noNumber],
+  ['１０', `${noNumber} “１” (U+FF11) is not a digit that it reads: type 1.`],
+  ['−21', `${noNumber} “−” (U+2212) is not a sign that it reads: type - (hyphen-minus).`],
+  ['–5', `${noNumber} “–” (U+2013) is not a sign that it reads: type - (hyphen-minus).`],
+  ['-－5', `${noNumber} “－” (U+FF0D) is not a sign that it reads: type - (hyphen-minus).`],
+  ['＋3', `${noNumber} “＋” (U+FF0B) is not a sign that it reads: type + (plus).`],
+  ['٣', `${noNumber} “٣” (U+0663) is not a digit that it reads: it reads 0 to 9.`],
+  ['\u00a07', `${noNumber} “\u00a0” (U+00A0) is not a blank that it skips: type a space or none.`],
+  ['0', ''], ['-0', ''], ['+5', ''], ['  7', ''], ['12abc', ''], ['\ufeff3', ''], ['1０', ''],
+];
+
+test('where daydate reads no number the page says so beside the date, naming a look-alike of a sign or a digit', () => withPage(PHONE, async (page) => {
+  await page.focus('#day');
+  for (const [text, said] of unread) {
+    await selectAll(page);
+    await paste(page, text);
+    const found = await page.evaluate(() => ({ value: document.getElementById('day').value,
+                                               date: document.getElementById('date').value,
+                                               read: document.getElementById('read').textContent }));
+    assert.equal(found.value, text, 'the pasted text');
+    // the date stays the program's own
+    assert.equal(found.date, await programs(page, text), `the date of ${JSON.stringify(text)}`);
+    if (said) assert.equal(found.date, line(0), `the date of ${JSON.stringify(text)}`);
+    assert.equal(found.read, said, `what the page says of ${JSON.stringify(text)}`);
+    assert.equal(await drawn(page, '#read'), said !== '', `whether the note on ${JSON.stringify(text)} is shown`);
+  }
+}));
+
+test("the page's own numbers pasted back give the dates it says", () => withPage(PHONE, async (page) => {
+  const text = await page.evaluate(() => document.body.innerText);
+  assert.doesNotMatch(text, /[\u2212\u2013]/, 'the page writes a minus sign that daydate does not read');
+  const range = text.match(/(\S+) to (\S+) give 1 January to 28 February 2006/);
+  assert.ok(range, 'the page names no range of day numbers');
+  await page.focus('#day');
+  for (const [number, shown] of [[range[1], '1.01.2006\n'], [range[2], '28.02.2006\n']]) {
+    await selectAll(page);
+    await paste(page, number);
+    assert.equal(await dateShown(page), shown, `the date of ${number}, copied from the page`);
+    assert.equal(await page.$eval('#read', (e) => e.textContent), '');
+  }
+}));
+
+test('the date and the note beside it change only when they change, and so are heard once', () => withPage(PHONE, async (page) => {
+  // the ids of the changed elements, or of their parents
+  await page.evaluate(() => {
+    window.changed = [];
+    const watch = new MutationObserver((records) => {
+      window.changed.push(...records.map((r) => r.target.id || r.target.parentNode.id));
+    });
+    for (const id of ['date', 'read']) {
+      watch.observe(document.getElementById(id), { childList: true, subtree: true, characterData: true, attributes: true });
+    }
+  });
+  await page.focus('#day');
+  let before = { date: '', read: '' };
+  for (const key of 'x12abc9.5') {
+    await page.keyboard.type(key);
+    const now = await page.evaluate(() => ({ date: document.getElementById('date').value,
+                                             read: document.getElementById('read').textContent }));
+    const changes = await page.evaluate(() => window.changed.splice(0));
+    const expected = ['date', 'read'].filter((k) => now[k] !== before[k]);
+    assert.deepEqual([...new Set(changes)].sort(), expected, `what changed after typing ${key}`);
+    before = now;
+  }
+}));
+
+// the notice that WebAssembly is lacking, shown where it is off
+test('without WebAssembly the page says that it needs it', async () => {
+  // Firefox turns it off by a setting; Chromium's engine has none without
+  // its compilers (jitless, as hardened setups run it)
+  const other = await chromium.launch(firefox ? { extraPrefsFirefox: { 'javascript.options.wasm': false } }
+    : { args: ['--js-flags=--jitless'] });
+  try {
+    const tab = await chromium.open(other, url, PHONE);
+    const found = await tab.page.evaluate(() => ({
+      lacks: typeof WebAssembly,
+      notice: document.getElementById('needs').checkVisibility(),
+      text: document.getElementById('needs').innerText,
+      form: document.getElementById('form').checkVisibility(),
+    }));
+    assert.equal(found.lacks, 'undefined', 'the browser runs WebAssembly all the same');
+    assert.deepEqual({ notice: found.notice, form: found.form }, { notice: true, form: false },
+                     'whether the notice and the field show');
+    assert.match(found.text, /^This page runs daydate in the browser as a WebAssembly module, which this browser does not run here \(ReferenceError: WebAssembly is not defined\)/);
+    assert.deepEqual(tab.errors, [], 'the page made errors or logged messages');
+    assert.deepEqual(await chromium.violations(tab.page), [], 'the page met refusals of its Content-Security-Policy');
+  } finally {
+    await other.close();
+  }
+});
+
+test('daydate.run takes a string, an array of bytes, an ArrayBuffer or a Uint8Array', () => withPage(DESKTOP, async (page) => {
   const found = await page.evaluate(() => {
     const inputs = {
       'a string': '10',
@@ -319,8 +496,6 @@ test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', ()
       'an array of bytes': [0x31, 0x30],
       'an ArrayBuffer': new Uint8Array([0x31, 0x30]).buffer,
       'a part of a Uint8Array': new Uint8Array([0x39, 0x31, 0x30, 0x39]).subarray(1, 3),
-      'a Uint16Array': new Uint16Array([0x3031]),
-      'a DataView': new DataView(new Uint8Array([0x39, 0x31, 0x30]).buffer, 1),
     };
     const decoder = new TextDecoder();
     return Object.entries(inputs).map(([what, input]) => [what, decoder.decode(daydate.run(input).stdout)]);
@@ -330,10 +505,14 @@ test('daydate.run takes a string, an array, an ArrayBuffer or a typed array', ()
   }
 }));
 
-test('daydate.run refuses what is not a string or bytes with a TypeError that says what it takes', () => withPage(DESKTOP, async (page) => {
+test('daydate.run refuses any other value, and any other typed array, with a TypeError that says what it takes', () => withPage(DESKTOP, async (page) => {
   const found = await page.evaluate(() => {
-    const inputs = { 'a number': 10, 'null': null, 'nothing': undefined, 'an object': { length: 2 },
-                     'an array of 256': [0x31, 256], 'an array of a string': [0x31, '0'] };
+    const inputs = {
+      'a number': 10, 'null': null, 'nothing': undefined, 'a String object': new String('10'),
+      'an object': { length: 2 }, 'a Uint16Array': Uint16Array.of(49, 48), 'a Float64Array': Float64Array.of(10),
+      'a Uint8ClampedArray': Uint8ClampedArray.of(49, 48), 'a DataView': new DataView(new ArrayBuffer(2)),
+      'an array of 256': [0x31, 256], 'an array of a string': [0x31, '0'],
+    };
     return Object.entries(inputs).map(([what, input]) => {
       try {
         daydate.run(input);
@@ -343,13 +522,15 @@ test('daydate.run refuses what is not a string or bytes with a TypeError that sa
       }
     });
   });
-  const takes = 'TypeError: daydate takes as input a string, an array of bytes, an ArrayBuffer or a typed array, not ';
-  assert.deepEqual(found, [
-    ['a number', `${takes}a number`], ['null', `${takes}null`], ['nothing', `${takes}undefined`],
-    ['an object', `${takes}an object`],
-    ['an array of 256', "TypeError: daydate's input, an array, holds 256 at 1, where it takes bytes: whole numbers from 0 to 255"],
-    ['an array of a string', "TypeError: daydate's input, an array, holds 0 at 1, where it takes bytes: whole numbers from 0 to 255"],
-  ]);
+  const takes = 'TypeError: daydate takes as input a string, an array of bytes, an ArrayBuffer or a Uint8Array, not ';
+  const byte = (what) => `TypeError: daydate's input, an array, holds ${what} at 1, where it takes bytes: whole numbers from 0 to 255`;
+  assert.deepEqual(Object.fromEntries(found), {
+    'a number': `${takes}a number`, 'null': `${takes}null`, 'nothing': `${takes}undefined`,
+    'a String object': `${takes}a String object`, 'an object': `${takes}an object`,
+    'a Uint16Array': `${takes}a Uint16Array`, 'a Float64Array': `${takes}a Float64Array`,
+    'a Uint8ClampedArray': `${takes}a Uint8ClampedArray`, 'a DataView': `${takes}a DataView`,
+    'an array of 256': byte(256), 'an array of a string': byte(0),
+  });
 }));
 
 test('daydate.run gives bytes, the status and the memory', () => withPage(DESKTOP, async (page) => {
@@ -363,15 +544,23 @@ test('daydate.run gives bytes, the status and the memory', () => withPage(DESKTO
   assert.ok(r.memory > 0 && r.memory % 65536 === 0, `memory ${r.memory}`);
 }));
 
-test('the page is one file: its module is the tested one, its policy refuses every request', async () => {
-  const html = fs.readFileSync(file, 'utf8');
-  const embedded = html.match(/const text = '([A-Za-z0-9+/=]*)'/);
-  assert.ok(embedded, 'the page holds no module in base64');
-  assert.ok(Buffer.from(embedded[1], 'base64').equals(fs.readFileSync(wasm)),
-            'the module in the page is not the tested daydate.wasm');
+// the most bytes that the page takes: 128 KiB
+const HEAVIEST = 128 * 1024;
+
+test('the page is one file of at most 128 KiB: its module is the tested one, its script runs by its hash alone, its policy refuses every request', async () => {
+  const size = fs.statSync(file).size;
+  assert.ok(size <= HEAVIEST, `the page is ${size} bytes, more than ${HEAVIEST}`);
   const { page, requests, errors } = await chromium.open(browser, url, DESKTOP);
   try {
-    assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content), POLICY);
+    const scripts = await page.$$eval('script', (all) => all.map((e) => e.textContent));
+    const packed = scripts.join('').match(/atob\('([A-Za-z0-9+/=]*)'\)/);
+    assert.ok(packed, 'the page holds no module in base64');
+    assert.ok(zlib.inflateRawSync(Buffer.from(packed[1], 'base64')).equals(fs.readFileSync(wasm)),
+              'the module in the page is not the tested daydate.wasm');
+    const hashes = scripts.map((s) => `'sha256-${crypto.createHash('sha256').update(s).digest('base64')}'`);
+    assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content),
+                 `default-src 'none'; script-src ${hashes.join(' ')} 'wasm-unsafe-eval'; style-src 'unsafe-inline'; ` +
+                 "base-uri 'none'; form-action 'none'");
     assert.equal(await page.$$eval('[src], [href], link, iframe, object, embed', (e) => e.length), 0);
     // what the page might ask for, its policy refuses before it is asked:
     // its own file again, and a server. (Firefox's policy leaves out the

@@ -10,7 +10,9 @@
 //
 //   daydateHost.run(module, input) -> {stdout, stderr, status, memory}
 //
-// module is a compiled WebAssembly.Module, input a Uint8Array; stdout and
+// module is a compiled WebAssembly.Module, input a string (as UTF-8), an
+// array of bytes, an ArrayBuffer or a Uint8Array (any other value is
+// refused with a TypeError that names these); stdout and
 // stderr are Uint8Arrays, status the exit status and memory the size of the
 // module's memory at exit, in bytes. Each run is a new instance.
 //
@@ -43,22 +45,34 @@
     constructor(status) { this.status = status; }
   }
 
-  // the bytes of input
+  const TAKES = 'a string, an array of bytes, an ArrayBuffer or a Uint8Array';
+
+  // the bytes of input: a string (as UTF-8), an array of bytes, an
+  // ArrayBuffer or a Uint8Array; any other value, another typed array among
+  // them, is refused
   function bytesOf(input) {
     if (typeof input === 'string') return new TextEncoder().encode(input);
-    // by its tag, which holds for an ArrayBuffer of another realm too
-    if (Object.prototype.toString.call(input) === '[object ArrayBuffer]') return new Uint8Array(input);
-    if (ArrayBuffer.isView(input)) return new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+    // by its tag, which holds for one of another realm too
+    const tag = Object.prototype.toString.call(input).slice(8, -1);
+    if (tag === 'ArrayBuffer') return new Uint8Array(input);
+    if (ArrayBuffer.isView(input) && tag === 'Uint8Array') {
+      return new Uint8Array(input.buffer, input.byteOffset, input.byteLength);
+    }
     if (Array.isArray(input)) {
       const wrong = input.findIndex((b) => !Number.isInteger(b) || b < 0 || b > 255);
       if (wrong === -1) return Uint8Array.from(input);
       throw new TypeError(`daydate's input, an array, holds ${String(input[wrong])} at ${wrong}, ` +
                           'where it takes bytes: whole numbers from 0 to 255');
     }
-    const type = input === null ? 'null' : typeof input;
-    const what = type === 'null' || type === 'undefined' ? type : `${/^[aeiou]/.test(type) ? 'an' : 'a'} ${type}`;
-    throw new TypeError('daydate takes as input a string, an array of bytes, an ArrayBuffer or a ' +
-                        `typed array, not ${what}`);
+    // what it is: null, a number, an object, a Uint16Array, a String object
+    const article = (word) => (/^(?!uint)[aeiou]/i.test(word) ? 'an' : 'a');
+    let what;
+    if (input === null || input === undefined) what = String(input);
+    else if (typeof input !== 'object' && typeof input !== 'function') what = `${article(typeof input)} ${typeof input}`;
+    else if (tag === 'Object' || tag === 'Function') what = `${article(tag)} ${tag.toLowerCase()}`;
+    else if (ArrayBuffer.isView(input)) what = `${article(tag)} ${tag}`;
+    else what = `${article(tag)} ${tag} object`;
+    throw new TypeError(`daydate takes as input ${TAKES}, not ${what}`);
   }
 
   function start(module, streams) {

@@ -40,7 +40,7 @@ function puppeteer() {
 // scroll bars. As root, Chromium's sandbox cannot start, and is left out.
 // Firefox keeps the rule of its users that a file: page reads no other file
 // (puppeteer turns it off). options go to puppeteer's launch (env, say;
-// extraPrefsFirefox adds to Firefox's settings).
+// extraPrefsFirefox adds to Firefox's settings, args to Chromium's).
 function launch(options = {}) {
   if (name === 'firefox') {
     const { extraPrefsFirefox, ...rest } = options;
@@ -54,17 +54,21 @@ function launch(options = {}) {
   if (typeof process.getuid === 'function' && process.getuid() === 0) {
     args.push('--no-sandbox');
   }
-  return puppeteer().launch({ executablePath: executable, headless: true, args, ...options });
+  const { args: more = [], ...rest } = options;
+  return puppeteer().launch({ executablePath: executable, headless: true, args: [...args, ...more], ...rest });
 }
 
-// Opens the page at url in a new tab of browser; every request the tab
-// makes but the one of the page itself is refused and recorded, as is
-// every error of the page and every message that it logs (a refusal by its
-// Content-Security-Policy is one). Gives {page, requests, errors}.
+// Opens the page at url in a new tab of browser and waits until the page
+// has started: it shows the field, or the notice that WebAssembly is
+// lacking. Every request the tab makes but the one of the page itself is
+// refused and recorded, as is every error of the page and every message
+// that it logs, and every refusal by its Content-Security-Policy, which
+// violations(page) gives. Gives {page, requests, errors}.
 async function open(browser, url, viewport) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
+  await watchPolicy(page);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.url() === url) {
@@ -78,7 +82,28 @@ async function open(browser, url, viewport) {
   page.on('console', (m) => errors.push(`console ${m.type()}: ${m.text()}`));
   if (viewport) await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'load' });
+  try {
+    await page.waitForSelector('#form:not([hidden]), #needs:not([hidden])', { timeout: 10000 });
+  } catch (e) {
+    throw new Error(`the page did not start (${e.message}); its errors: ${JSON.stringify(errors)}, ` +
+                    `refusals by its policy: ${JSON.stringify(await violations(page))}`);
+  }
   return { page, requests, errors };
+}
+
+// Records in the tab, before any page is loaded into it, each refusal by
+// the page's Content-Security-Policy, as the directive and what it refused
+async function watchPolicy(page) {
+  await page.evaluateOnNewDocument(() => {
+    const seen = [];
+    Object.defineProperty(window, 'policyViolations', { value: seen });
+    document.addEventListener('securitypolicyviolation', (e) => seen.push(`${e.effectiveDirective} ${e.blockedURI}`));
+  });
+}
+
+// the refusals by the policy of the page in a tab that watchPolicy watches
+function violations(page) {
+  return page.evaluate(() => (window.policyViolations || ['not watched']).slice());
 }
 
 // the file: URL of a file
@@ -86,4 +111,4 @@ function fileUrl(file) {
   return require('node:url').pathToFileURL(path.resolve(file)).href;
 }
 
-module.exports = { launch, open, fileUrl, executable, name };
+module.exports = { launch, open, watchPolicy, violations, fileUrl, executable, name };

@@ -25,6 +25,7 @@ import sys
 import tarfile
 import tempfile
 import zipfile
+import zlib
 from pathlib import Path
 from urllib.parse import quote, unquote
 
@@ -365,10 +366,11 @@ def shipped():
 # --- what a package holds, as the package's own tool reads it
 
 def page_module(page):
-    """The module that the page holds, in base64 in its script."""
-    found = re.findall(r"const text = .([A-Za-z0-9+/=]+).;", Path(page).read_text())
+    """The module that the page holds in its script, packed by deflate (raw)
+    in base64 (wasi/page.py)."""
+    found = re.findall(r"atob\('([A-Za-z0-9+/=]+)'\)", Path(page).read_text())
     assert len(found) == 1, "%s holds %d modules, not one" % (page, len(found))
-    return base64.b64decode(found[0], validate=True)
+    return zlib.decompress(base64.b64decode(found[0], validate=True), -15)
 
 
 def packaged_paths(package):

@@ -3,8 +3,10 @@
 """The Windows installer, daydate-VERSION-win32.msi: its tables, files and
 SBOM; under Wine, a per-machine install that puts daydate on the system
 PATH for every new console, a major upgrade from an older version that
-leaves one product and one PATH entry, and a removal that leaves no file
-and the PATH as it was; the same bytes from two packings; and the
+leaves one product and one PATH entry, a removal that leaves no file and
+the PATH as it was, and an install into a folder with spaces that
+INSTALLDIR chooses, which Apps & features shows and a removal that does not
+name it takes away; the same bytes from two packings; and the
 release's Authenticode signature, which a changed byte breaks."""
 
 import hashlib
@@ -189,7 +191,7 @@ def system_path(prefix):
 
 def products(prefix):
     """The Uninstall entries (Apps & features) named daydate: their
-    DisplayName, DisplayVersion, Publisher and URLInfoAbout, by key."""
+    DisplayVersion, Publisher, URLInfoAbout and InstallLocation, by key."""
     code, out = wine(prefix, "reg", "query", UNINSTALL, check=False)
     entries = {}
     for key in re.findall(r"^(HKEY_LOCAL_MACHINE\\.*\\Uninstall\\.+)$", out, re.M):
@@ -197,7 +199,7 @@ def products(prefix):
         fields = dict(re.findall(r"^[ \t]+(\w+)[ \t]+REG_\w+[ \t]*(.*)$", values, re.M))
         if fields.get("DisplayName") == "daydate":
             entries[key.rsplit("\\", 1)[1]] = {k: fields.get(k) for k in
-                                               ("DisplayVersion", "Publisher", "URLInfoAbout")}
+                                               ("DisplayVersion", "Publisher", "URLInfoAbout", "InstallLocation")}
     return entries
 
 
@@ -208,11 +210,22 @@ def console(prefix, folder):
             ("echo 10 | daydate", "daydate < in.txt")]
 
 
+FOLDER = r"C:\Program Files\daydate" + "\\"     # ProgramFilesFolder\daydate in a 32-bit prefix
+CHOSEN = r"C:\My Tools\day date" + "\\"      # a folder chosen at install, with spaces
+
+
+def unix_folder(prefix, folder):
+    """The Unix path of a folder of drive C: in a Wine prefix."""
+    return prefix / "drive_c" / Path(*folder.rstrip("\\").split("\\")[1:])
+
+
 @pytest.fixture(scope="module")
 def trial(older, tmp_path_factory):
     """One Wine prefix, booted once: the PATH and the products before, after
     installing the older version, after the upgrade to this one, after an
-    attempt to put the older one back, and after the removal."""
+    attempt to put the older one back, after the removal, and then after an
+    install into a folder chosen by INSTALLDIR and a removal that does not
+    name it."""
     need("wine", "/usr/lib/wine/wine")
     work = tmp_path_factory.mktemp("msi-wine")
     prefix, elsewhere = work / "prefix", work / "elsewhere"
@@ -225,12 +238,16 @@ def trial(older, tmp_path_factory):
     seen = {}
     try:
         seen["before"] = {"path": system_path(prefix), "console": console(prefix, elsewhere)}
-        for step, command in (("older", ["/i", str(older["first"])]), ("upgrade", ["/i", str(installer)]),
-                              ("downgrade", ["/i", str(older["first"])]), ("removal", ["/x", str(installer)])):
+        for step, command, folder in (
+                ("older", ["/i", str(older["first"])], FOLDER), ("upgrade", ["/i", str(installer)], FOLDER),
+                ("downgrade", ["/i", str(older["first"])], FOLDER), ("removal", ["/x", str(installer)], FOLDER),
+                ("chosen", ["/i", str(installer), "INSTALLDIR=" + CHOSEN.rstrip("\\")], CHOSEN),
+                ("chosen removal", ["/x", str(installer)], CHOSEN)):
             code, out = wine(prefix, "msiexec", *command, "/qn", check=False)
+            at = unix_folder(prefix, folder)
             seen[step] = {"status": code, "path": system_path(prefix), "products": products(prefix),
-                          "console": console(prefix, elsewhere),
-                          "files": sorted(p.name for p in (prefix / "drive_c" / "Program Files").glob("daydate/*"))}
+                          "console": console(prefix, elsewhere), "folder": at.is_dir(),
+                          "files": sorted(p.name for p in at.glob("*"))}
             print("msiexec %s /qn: exit status %d; PATH %s; %s; a new console: %s"
                   % (" ".join(command), code, seen[step]["path"], seen[step]["products"],
                      [o for _, o in seen[step]["console"]]))
@@ -240,16 +257,13 @@ def trial(older, tmp_path_factory):
         subprocess.run(as_root("rm", "-rf", str(work)), check=False)
 
 
-FOLDER = r"C:\Program Files\daydate" + "\\"     # ProgramFilesFolder\daydate in a 32-bit prefix
-
-
 def test_without_the_installer_a_console_finds_no_daydate(trial):
     assert FOLDER not in trial["before"]["path"].split(";")
     for status, out in trial["before"]["console"]:
         assert "1.02.2006" not in out, "before the install a console ran daydate: %r" % out
 
 
-@pytest.mark.parametrize("step", ["older", "upgrade"])
+@pytest.mark.parametrize("step", ["older", "upgrade", "chosen"])
 def test_a_new_console_elsewhere_runs_the_installed_daydate(trial, step):
     assert trial[step]["status"] == 0, "msiexec exited with %d" % trial[step]["status"]
     for status, out in trial[step]["console"]:
@@ -257,15 +271,16 @@ def test_a_new_console_elsewhere_runs_the_installed_daydate(trial, step):
             step, out, status)
 
 
-@pytest.mark.parametrize("step", ["older", "upgrade", "downgrade"])
-def test_one_product_and_one_path_entry(trial, step):
+@pytest.mark.parametrize("step, folder", [("older", FOLDER), ("upgrade", FOLDER), ("downgrade", FOLDER),
+                                          ("chosen", CHOSEN)])
+def test_one_product_and_one_path_entry(trial, step, folder):
     entries = trial[step]["products"]
     v = OLDER if step == "older" else version("win32")
     expected = {"DisplayVersion": v, "Publisher": PUBLISHER["DAYDATE_CONTACT"].split(" <")[0],
-                "URLInfoAbout": PUBLISHER["DAYDATE_HOMEPAGE"]}
+                "URLInfoAbout": PUBLISHER["DAYDATE_HOMEPAGE"], "InstallLocation": folder}
     assert list(entries.values()) == [expected], "after the %s the products are %s" % (step, entries)
     path = trial[step]["path"]
-    assert path == FOLDER + ";" + trial["before"]["path"], \
+    assert path == folder + ";" + trial["before"]["path"], \
         "after the %s the system PATH is %s, not the folder and the PATH before" % (step, path)
     assert sorted(trial[step]["files"]) == sorted(zip_files()), trial[step]["files"]
 
@@ -274,10 +289,14 @@ def test_an_older_version_does_not_replace_a_newer(trial):
     assert trial["downgrade"]["status"] != 0, "msiexec installed the older version over the newer"
 
 
-def test_removal_leaves_no_file_and_the_path_as_it_was(trial):
-    removal = trial["removal"]
+# the removal of the chosen folder does not name it: the installer read it
+# back from where the install remembered it
+@pytest.mark.parametrize("step", ["removal", "chosen removal"])
+def test_removal_leaves_no_file_and_the_path_as_it_was(trial, step):
+    removal = trial[step]
     assert removal["status"] == 0, "msiexec /x exited with %d" % removal["status"]
-    assert removal["files"] == [], "the removal left %s" % removal["files"]
+    assert (removal["files"], removal["folder"]) == ([], False), "the %s left %s%s" % (
+        step, removal["files"], "" if removal["files"] else " and the folder")
     assert removal["products"] == {}, "the removal left the products %s" % removal["products"]
     assert removal["path"] == trial["before"]["path"], "the system PATH is %s, not %s as before" % (
         removal["path"], trial["before"]["path"])

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: MIT
 
 """The page daydate.html in headless Chromium and Firefox ESR: its own tests
-(the field "Day number" by keyboard, the <output>, long dates on phones, the
-on-screen keyboard, a paste too long for the field, the page without
-JavaScript, daydate.run, one file that asks for no other, its module the
-tested one) and the suite through the page's daydate.run, in each browser;
+(the field "Day number" by keyboard, the <output>, long dates on phones and
+zoomed, the on-screen keyboard, a paste or an input method's text too long
+for the field, deleting always let through, what the page says where no
+number is read, the page without JavaScript or WebAssembly, daydate.run, one
+file of at most 128 KiB that asks for no other, runs its script by its hash
+and meets no refusal of its policy, its module the tested one) and the suite
+through the page's daydate.run, in each browser;
 and doc/'s screenshots of the page at 320, 390 and 1200 px, rendered again by
 Chromium.
 
