@@ -2,7 +2,7 @@
 
 """The documents' install lines, each tried where nothing else is installed:
 in a copy of tools/try-on-debian's bare Debian 12 root (debootstrap
---variant=minbase), apt installs exactly the packages of one line, read from
+--variant=minbase, with man-db), apt installs exactly the packages of one line, read from
 the document, and the commands of its code block then pass in a clone of the
 tree's last commit. README.md's line builds, runs and tests the program, and
 without what only packing needs its packing stops, naming the packages that
@@ -65,7 +65,7 @@ class Root:
 
     def __init__(self, folder, line):
         self.folder, self.line = folder, line
-        self.times = []
+        self.times, self.notes = [], []
 
     def sh(self, command):
         """Runs a command line in the root as root; (exit status, output)."""
@@ -100,11 +100,14 @@ class Root:
         print("in the root with `%s`:" % self.line)
         for command, seconds in self.times:
             print("  %6.1f s  %s" % (seconds, command))
+        for note in self.notes:
+            print("  " + note)
 
 
 def prepared():
     """tools/try-on-debian's Debian 12 root of amd64, with this machine's
-    Debian sources and their package lists: made once, kept in build/fresh/root.
+    Debian sources: made once, kept in build/fresh/root, its package lists
+    brought up to date each time.
     Its dpkg does not wait for each file to reach the disk, and man-db does
     not index the manual pages after each install: neither changes what is
     installed."""
@@ -112,6 +115,7 @@ def prepared():
     kept, sources = WORK / "root", debian_sources()
     stamp = WORK / "root.sources"
     if stamp.is_file() and stamp.read_text() == sources and (kept / "usr/bin/apt-get").exists():
+        Root(kept, "").ok("apt-get update -q")
         return kept
     making = WORK / "making"
     run(*as_root("rm", "-rf", kept, making, stamp))
@@ -203,7 +207,7 @@ def test_the_packing_line_makes_this_machines_packages(root):
     clone = follow(r, commands)
     theirs = clone / "build" / "release" / "packages"
     deb, = theirs.glob("*.deb")
-    print("sha256 of %s, the root's and this machine's: %s %s" % (
+    r.notes.append("sha256 of %s, the root's and this machine's: %s %s" % (
         deb.name, run("sha256sum", deb).split()[0], run("sha256sum", ours / deb.name).split()[0]))
     differ = same_packages(theirs, ours)
     assert not differ, "the root's build of the packages differs from this machine's in %s" % " ".join(differ)
@@ -217,12 +221,13 @@ def test_the_webassembly_line_makes_this_machines_module(root):
     r = root(line_of(commands))
     clone = follow(r, commands)
     module = [run("sha256sum", folder / "daydate.wasm").split()[0] for folder in (clone / "build" / "wasi", ours)]
-    print("sha256 of daydate.wasm, the root's and this machine's: %s %s" % tuple(module))
+    r.notes.append("sha256 of daydate.wasm, the root's and this machine's: %s %s" % tuple(module))
     assert module[0] == module[1], "the root's daydate.wasm differs from this machine's"
     # npm packs the npm package: it is the same only where npm is
     npm = [r.ok("npm --version").strip(), run("npm", "--version").strip()] if shutil.which("npm") else ["", ""]
     skip = () if npm[0] == npm[1] else tuple(n for n in os.listdir(ours / "packages") if ".tgz" in n)
     if skip:
-        print("not compared: %s, which npm %s packs here and npm %s in the root" % (" ".join(skip), npm[1], npm[0]))
+        r.notes.append("not compared: %s, which npm %s packs here and npm %s in the root" % (
+            " ".join(skip), npm[1], npm[0]))
     differ = same_packages(clone / "build" / "wasi" / "packages", ours / "packages", skip)
     assert not differ, "the root's WebAssembly packages differ from this machine's in %s" % " ".join(differ)
