@@ -6,8 +6,16 @@ include("${CMAKE_CURRENT_LIST_DIR}/c-locale.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/source-date.cmake")
 # what configure decided (cmake/package.cmake)
 include("${CMAKE_CURRENT_LIST_DIR}/cpack-packing.cmake")
-daydate_packing(source_dir git npm_missing components external_components deb_file binary_dir
+daydate_packing(source_dir git lacks components external_components deb_file binary_dir
                 spdx_licence bundled)
+
+# What the build left out for want of a package (cmake/packing-needs.cmake),
+# which configure named in one line
+if(packing_lacks)
+  list(JOIN packing_lacks " " lacks)
+  message(FATAL_ERROR "daydate: packing needs what this machine lacks, as configure said; "
+    "install it, then configure again:\n  sudo apt-get install ${lacks}")
+endif()
 
 # The packages hold the last commit, and name it by its version and time: in
 # a checkout, tracked files with changes that are not committed stop them.
@@ -27,10 +35,6 @@ if(checkout)
       "these tracked files have changes that are not committed:\n${files}"
       "Commit them (or git stash them), then pack again.")
   endif()
-endif()
-
-if(packing_npm_missing)
-  message(FATAL_ERROR "${packing_npm_missing}")
 endif()
 
 # The time that the packages record, read now, when they are made

@@ -14,15 +14,9 @@ include(CheckLinkerFlag)
 # notices are written; packaging/notices runs as ${python} (both from
 # cmake/licence.cmake)
 set(map ${PROJECT_BINARY_DIR}/daydate.map)
-find_program(DPKG_PROGRAM dpkg)
-if(DPKG_PROGRAM)
-  execute_process(COMMAND ${DAYDATE_PYTHON} -c "import debian.deb822"
-                  RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-  if(failed)
-    message(FATAL_ERROR "daydate: the notices read dpkg's packages with python3-debian, "
-                        "which ${DAYDATE_PYTHON} lacks")
-  endif()
-endif()
+# cmake/packing-needs.cmake finds whether it can read dpkg's packages
+# (daydate_notices_python): where not, the build writes no notices, and
+# packing stops.
 set(buildinfo)
 check_linker_flag(CXX "LINKER:-Map=${PROJECT_BINARY_DIR}/CMakeFiles/check.map" DAYDATE_LINKER_MAP)
 if(DAYDATE_LINKER_MAP)
@@ -109,6 +103,10 @@ if(DAYDATE_LINKER_MAP)
   endforeach()
   daydate_write(${PROJECT_BINARY_DIR}/notices.json "${settings}\n")
 
+endif()
+if(DAYDATE_LINKER_MAP AND NOT daydate_notices_python)
+  set(notices)
+elseif(DAYDATE_LINKER_MAP)
   # what the link took in, then each file from it
   file(GLOB notices_code ${PROJECT_SOURCE_DIR}/packaging/notices/*.py)
   set(settings ${PROJECT_BINARY_DIR}/notices.json)

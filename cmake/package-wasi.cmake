@@ -53,8 +53,6 @@ if(NPM_PROGRAM)
 else()
   daydate_packing(external_components LIST program)
   # the module builds and its suite runs without npm; packing stops
-  # (cmake/cpack-generator.cmake)
-  string(CONCAT missing "daydate: the WebAssembly packages hold an npm "
-    "package, which npm packs, and npm is missing: sudo apt-get install npm, then configure again")
-  daydate_packing(npm_missing "${missing}")
+  # (cmake/packing-needs.cmake)
+  daydate_lacks("the npm package" npm)
 endif()

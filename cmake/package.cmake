@@ -74,6 +74,7 @@ endfunction()
 include(cmake/changelog.cmake)
 daydate_release_date(${PROJECT_SOURCE_DIR}/CHANGELOG released offer_until)
 
+include(cmake/packing-needs.cmake)
 include(cmake/package-notices.cmake)
 
 # SECURITY.md, with the publisher's address on its Contact line
@@ -111,6 +112,13 @@ else()
   include(cmake/package-linux.cmake)
 endif()
 
+# what the build leaves out for want of what only packing needs, in one line
+if(DAYDATE_LEFT_OUT)
+  list(JOIN DAYDATE_LEFT_OUT "; " left_out)
+  message(STATUS "daydate: left out for want of packages that only packing needs, "
+                 "and packing stops: ${left_out}")
+endif()
+
 # The source tarball, daydate-VERSION.tar.gz: the last commit, by git
 # archive, which also writes the commit's time into it (packaging/commit-time).
 # The package workflow makes it beside the .deb.
@@ -118,7 +126,9 @@ daydate_packing(source_dir "${PROJECT_SOURCE_DIR}")
 daydate_packing(git "${GIT_EXECUTABLE}")
 # The Linux build makes it; the Windows and WebAssembly builds do not.
 daydate_is_checkout(source_tarball ${PROJECT_SOURCE_DIR} "${GIT_EXECUTABLE}")
-if(NOT source_tarball)
+if(NOT source_tarball AND NOT GIT_EXECUTABLE)
+  message(STATUS "daydate: no source tarball: git is missing")
+elseif(NOT source_tarball)
   message(STATUS "daydate: no source tarball: the source tree is not a git checkout")
 elseif(WIN32 OR WASI)
   set(source_tarball OFF)
@@ -215,6 +225,8 @@ daydate_packing(sbom_components ${PROJECT_BINARY_DIR}/sbom-components.json)
 daydate_packing(placeholders "${DAYDATE_PLACEHOLDERS}")
 daydate_packing(package_files LIST ${package_files})
 daydate_packing(notices LIST ${python})
+# the Debian packages that packing lacks (cmake/packing-needs.cmake)
+daydate_packing(lacks LIST ${DAYDATE_LACKS})
 string(JSON packing SET "${packing}" sbom_programs "{}")
 while(sbom_programs)
   list(POP_FRONT sbom_programs name path)

@@ -213,10 +213,10 @@ class Case(unittest.TestCase):
         if PAGE_HOST:
             self.skipTest(PAGE_BYTES)
 
-    def assertCases(self, cases, at_most=None, about=""):
+    def assertCases(self, cases, at_most=10, about=""):
         """Each (input, expected, found) case found what it expected; those
-        that did not are told one a line, at_most of them where it is given,
-        then counted."""
+        that did not are told one a line, the first at_most of them, then
+        counted."""
         wrong = [case for case in cases if not agrees(case[1], case[2])]
         counts = FAILED.setdefault(type(self).__name__, [0, 0])
         counts[0] += len(wrong)
@@ -478,12 +478,22 @@ class LongInput(Case):
 
 class Result(unittest.TextTestResult):
     """A failure is told by its message alone, which names the cases that
-    failed; an error keeps its traceback."""
+    failed, at once below the line of its group's method; an error keeps its
+    traceback, told at the end."""
 
     def _exc_info_to_string(self, err, test):
         if issubclass(err[0], test.failureException):
             return "%s\n" % err[1]
         return super()._exc_info_to_string(err, test)
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self.stream.write(self.failures[-1][1])
+        self.stream.flush()
+
+    def printErrors(self):
+        self.stream.writeln()
+        self.printErrorList("ERROR", self.errors)
 
 
 def groups():

@@ -19,6 +19,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -702,3 +703,35 @@ def same_bytes(first, second):
     diff = subprocess.run(["diffoscope", "--text", "-", str(first), str(second)], capture_output=True, text=True)
     print("%s differs from %s:\n%s" % (second, first, diff.stdout[-20000:]))
     return False
+
+
+# --- the shell code blocks of the documents, as a user reads them
+
+def shell_blocks(document):
+    """Each ```sh code block of a Markdown document (read by markdown-it), as
+    its commands: (line, words, comment), where a line ending in a backslash
+    goes on in the next, words are its shell words (shlex) before the comment,
+    and line is the command's text before the comment."""
+    from markdown_it import MarkdownIt
+
+    blocks = []
+    for token in MarkdownIt().parse((TREE / document).read_text(encoding="utf-8")):
+        if token.type != "fence" or token.info.strip() != "sh":
+            continue
+        commands = []
+        for line in token.content.replace("\\\n", " ").splitlines():
+            lexer = shlex.shlex(line, posix=True, punctuation_chars="|&;")
+            lexer.whitespace_split = True
+            lexer.commenters = "#"
+            words = list(lexer)
+            text, _, comment = line.partition("  #")
+            if words:
+                commands.append((" ".join(text.split()), words, comment.strip()))
+        blocks.append(commands)
+    return blocks
+
+
+def apt_installs(commands):
+    """The packages that the sudo apt-get install lines of a block install."""
+    return [word for _, words, _ in commands if words[:3] == ["sudo", "apt-get", "install"]
+            for word in words[3:] if not word.startswith("-")]

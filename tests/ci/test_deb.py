@@ -1,26 +1,24 @@
 # SPDX-License-Identifier: MIT
 
 """The release program's .deb alone: lintian, its fields, its manual page,
-what it holds, and the package installed with apt on this machine: the suite
-and the manual page, then removed.
+what it holds, and the package installed with apt in a Debian 12 root of its
+own (a copy of tools/try-on-debian's): the suite and the manual page, then
+removed. It changes nothing of this machine's packages.
 
-The .deb's fields and files are read with python3-debian's DebFile. The
-check of the install takes the lock "dpkg", as it changes this machine's
-packages.
+The .deb's fields and files are read with python3-debian's DebFile.
 """
 
 import gzip
-import os
 import shutil
 import subprocess
+from pathlib import Path
 
 import pytest
 
-from conftest import as_root, build, deb_of, installed, need, need_package, run, setting, source_of, suite_on, version
+from conftest import TREE, as_root, build, deb_of, need, need_package, run, setting, source_of, suite_on, version
 
 LABELS = ["package", "install"]
-BUILDS = ["release", "release-packages"]
-LOCKS = ["dpkg"]
+BUILDS = ["release", "release-packages", "debian-roots"]
 
 
 def debfile():
@@ -115,57 +113,67 @@ def test_mandoc_finds_no_warning_in_the_manual_page(page, tmp_path):
     run("mandoc", "-Tlint", "-Wwarning", path)
 
 
-# --- the .deb installed with apt on this machine
+# --- the .deb installed with apt, in a Debian 12 root of its own
 
-def apt(*args):
-    # another apt (a timer, an upgrade) may hold the lock for a while: wait for it
-    return run(*as_root("env", "DEBIAN_FRONTEND=noninteractive", "apt-get",
-                        "-o", "DPkg::Lock::Timeout=900", *args))
-
-
-def install():
-    need("apt-get", "man")
-    apt("install", "-y", os.path.abspath(deb_of()))
+def in_root(folder, *command, input=None, check=True):
+    """Runs a command in the Debian 12 root FOLDER, as root; what it wrote."""
+    return run(*as_root("unshare", "--fork", "--pid", "--mount-proc=%s/proc" % folder, "chroot", folder,
+                        "env", "-i", "PATH=/usr/sbin:/usr/bin:/sbin:/bin", "LC_ALL=C.UTF-8",
+                        "DEBIAN_FRONTEND=noninteractive", *command), input=input, check=check)
 
 
-def remove():
-    apt("remove", "-y", "daydate")
+def install(folder):
+    shutil.copy(deb_of(), folder / "tmp")
+    in_root(folder, "apt-get", "install", "-y", "-q", "/tmp/" + deb_of().name)
+
+
+def on_path(folder):
+    """Where the root's PATH finds daydate, or ""."""
+    return in_root(folder, "sh", "-c", "command -v daydate || true").strip()
 
 
 @pytest.fixture(scope="module")
-def apt_installed():
-    """daydate, installed from the .deb with apt; removed at the end where it still is."""
+def apt_root():
+    """A copy of tools/try-on-debian's Debian 12 root of this machine's
+    architecture, in build/deb-root, which apt installs daydate's .deb into;
+    it goes at the end."""
+    need("unshare", "chroot")
     build("release")
-    install()
-    yield "/usr/bin/daydate"
-    if installed("daydate"):
-        remove()
+    arch = run("dpkg", "--print-architecture").strip()
+    base = Path(run(*as_root(TREE / "tools" / "try-on-debian", "--base", arch)).split("\n")[-2])
+    folder = TREE / "build" / "deb-root"
+    run(*as_root("rm", "-rf", folder))
+    run(*as_root("cp", "-a", base, folder))
+    install(folder)
+    yield folder
+    subprocess.run(as_root("rm", "-rf", str(folder)), check=False)
 
 
-def test_apt_installs_daydate_as_usr_bin_daydate(apt_installed):
-    assert shutil.which("daydate") == apt_installed, \
-        "daydate on the PATH is %s, not %s" % (shutil.which("daydate"), apt_installed)
+def test_apt_installs_daydate_as_usr_bin_daydate(apt_root):
+    assert on_path(apt_root) == "/usr/bin/daydate", \
+        "daydate on the root's PATH is %r, not /usr/bin/daydate" % on_path(apt_root)
 
 
-def test_installed_daydate_converts_10(apt_installed):
-    found = run("daydate", input="10\n").strip()
+def test_installed_daydate_converts_10(apt_root):
+    found = in_root(apt_root, "daydate", input="10\n").strip()
     assert found == "1.02.2006", "the installed daydate gives %r for 10, not 1.02.2006" % found
 
 
-def test_suite_passes_on_the_installed_program(apt_installed):
-    suite_on(apt_installed)
+def test_suite_passes_on_the_installed_program(apt_root):
+    # the program is static: the installed file runs here as it is
+    suite_on(apt_root / "usr/bin/daydate")
 
 
-def test_man_shows_the_installed_manual_page(apt_installed):
-    page = run("man", "-P", "cat", "daydate")
+def test_man_shows_the_installed_manual_page(apt_root):
+    page = in_root(apt_root, "man", "-P", "cat", "daydate")
     assert "turn a day number into a date" in page, "man daydate shows another page:\n" + page[:400]
 
 
-def test_removing_the_deb_leaves_neither_program_nor_manual_page():
+def test_removing_the_deb_leaves_neither_program_nor_manual_page(apt_root):
     # last of the checks of the install: it removes what the fixture installed
-    if not installed("daydate"):
-        install()
-    remove()
-    page = subprocess.run(["man", "-w", "daydate"], capture_output=True, text=True).stdout.strip()
-    left = [found for found in (shutil.which("daydate"), page) if found]
+    if not on_path(apt_root):
+        install(apt_root)
+    in_root(apt_root, "apt-get", "remove", "-y", "-q", "daydate")
+    page = in_root(apt_root, "sh", "-c", "man -w daydate 2>/dev/null || true").strip()
+    left = [found for found in (on_path(apt_root), page) if found]
     assert not left, "after apt remove, these are still there: %s" % ", ".join(left)

@@ -16,7 +16,7 @@ from pathlib import Path
 
 from debian.copyright import Copyright
 
-from conftest import HARDENING, HERE, TREE, clone, fails, need, need_package, read_json, run
+from conftest import HARDENING, HERE, TREE, apt_installs, clone, fails, need, need_package, read_json, run, shell_blocks
 
 LABELS = ["lint"]
 BUILDS = []
@@ -225,10 +225,7 @@ def test_a_need_that_the_list_lacks_is_caught():
 
 
 def test_every_package_that_the_readme_installs_is_in_the_list_of_packages():
-    installs = []
-    for line in Path("README.md").read_text(encoding="utf-8").splitlines():
-        if line.startswith("sudo apt-get install "):
-            installs += line.split()[3:]
+    installs = [package for block in shell_blocks("README.md") for package in apt_installs(block)]
     assert installs, "README.md has no line sudo apt-get install"
     # but for the cross compilers and their runtimes (g++-aarch64-linux-gnu,
     # libc6-dev:arm64), which come from data/targets.json

@@ -11,7 +11,9 @@ The sanitizers' build is made in a clone of the tree; the suite without
 namespace of its own (tests/ci/bare-dev).
 """
 
+import itertools
 import re
+import subprocess
 import sys
 
 import pytest
@@ -118,3 +120,34 @@ def test_no_random_skips_the_random_inputs_alone_saying_why():
         "--no-random ends test_seeded_random_inputs with %r, not skipped naming the 3000 inputs" % skipped
     assert second == whole, "--no-random changes how other cases end: %s" % sorted(
         set(second.items()) ^ set(whole.items()))
+
+
+# --- the report of a fault: short, and its first case near the top
+
+def test_a_fault_is_reported_first_case_near_the_top_at_most_10_cases_a_group(tmp_path):
+    # the program with one character changed: every day of February one off
+    source = (TREE / "date.cpp").read_text()
+    assert "n - 9" in source, "date.cpp no longer holds n - 9, which the planted fault changes"
+    (tmp_path / "date.cpp").write_text(source.replace("n - 9", "n - 8"))
+    run("c++", "-std=c++17", "-O2", "-o", tmp_path / "daydate", tmp_path / "date.cpp")
+    done = subprocess.run([sys.executable, "tests/blackbox.py", "--", tmp_path / "daydate"],
+                          capture_output=True, text=True)
+    lines = (done.stdout + done.stderr).split("\n")
+    told = [i for i, line in enumerate(lines) if line.startswith("  input ")]
+    assert done.returncode == 1 and told, "the suite on the faulty program exited with %d, telling no case" % (
+        done.returncode)
+    assert told[0] < 40, "the first failing case stands at line %d, not in the first 40" % (told[0] + 1)
+    counted = {}
+    for i, line in enumerate(lines):
+        failed = re.fullmatch(r"(\d+) of (\d+) cases failed.*:", line)
+        if failed:
+            cases = list(itertools.takewhile(lambda told: told.startswith("  "), lines[i + 1:]))
+            wrong = int(failed.group(1))
+            shown = [c for c in cases if c.startswith("  input ")]
+            assert len(shown) == min(wrong, 10), "%r tells %d cases, not %d" % (line, len(shown), min(wrong, 10))
+            assert wrong <= 10 or cases[-1] == "  and %d more" % (wrong - 10), \
+                "%r ends with %r, not with the count of the cases not told" % (line, cases[-1])
+        total = re.fullmatch(r"(\w+): (\d+) of (\d+) cases failed", line)
+        if total:
+            counted[total.group(1)] = int(total.group(2))
+    assert counted.get("Calendar", 0) > 10, "the suite counts no more than 10 failures of Calendar: %s" % counted
