@@ -68,9 +68,9 @@ def verify(staging, fpr, debs, rpms, authenticode):
     every .rpm signed; each of authenticode (names) signed."""
     named, made = read_sums(staging), [n for n in files(staging) if n not in (SUMS, SUMS_SIGNATURE)]
     if sorted(named) != made:
+        differ = [("named, not there", set(named) - set(made)), ("there, not named", set(made) - set(named))]
         raise Refused("SHA256SUMS does not name the files of %s" % staging, "release again",
-                      ["named, not there: " + ", ".join(sorted(set(named) - set(made)))] * bool(set(named) - set(made)) +
-                      ["there, not named: " + ", ".join(sorted(set(made) - set(named)))] * bool(set(made) - set(named)))
+                      ["%s: %s" % (what, ", ".join(sorted(names))) for what, names in differ if names])
     wrong = [n for n in made if sha256(os.path.join(staging, n)) != named[n]]
     if wrong:
         raise Refused("SHA256SUMS does not give the checksums of %s" % ", ".join(wrong), "release again")

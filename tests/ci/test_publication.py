@@ -24,7 +24,7 @@ from pathlib import Path
 import pytest
 
 from conftest import HERE, PUBLISHER, as_root, build, clone, need, packages, run
-from publishing import one_workflow, throwaway_key
+from publishing import one_workflow, snapshot, throwaway_key
 
 LABELS = ["release"]
 BUILDS = ["release-packages"]
@@ -65,7 +65,6 @@ def tree(tmp_path_factory):
     dist = tree / "build" / "dist"
     dist.mkdir()
     yield {"tree": tree, "env": env, "dist": dist, "work": work}
-    subprocess.run(as_root("umount", dist), capture_output=True)
     subprocess.run(["gpgconf", "--kill", "all"], env=env, check=False)
 
 
@@ -83,12 +82,9 @@ def release(tree, *options, env=None):
     return child.returncode, said
 
 
-def snapshot(folder):
-    """{path: bytes} of every file under folder (or None where it is absent)."""
-    folder = Path(folder)
-    if not folder.exists():
-        return None
-    return {str(p.relative_to(folder)): p.read_bytes() for p in sorted(folder.rglob("*")) if p.is_file()}
+def contents(folder):
+    """What publishing.snapshot gives of folder, or None where it is absent."""
+    return snapshot(folder) if Path(folder).exists() else None
 
 
 def final(tree):
@@ -112,7 +108,7 @@ def children_left(tree):
 def as_it_was(tree, before, said):
     """build/dist holds the release that was there, byte for byte, or none,
     and nothing else; no process of the run is left."""
-    assert snapshot(final(tree)) == before, "the release folder changed:\n" + said[-2000:]
+    assert contents(final(tree)) == before, "the release folder changed:\n" + said[-2000:]
     there = sorted(p.name for p in tree["dist"].iterdir())
     assert there == ([final(tree).name] if before else []), "build/dist holds %s:\n%s" % (there, said[-2000:])
     assert not children_left(tree), "processes of the release run on: %s" % children_left(tree)
@@ -137,9 +133,9 @@ def made(tree):
     return whole(tree)
 
 
-def pages(files):
-    """What the files take in a tmpfs: whole pages of 4 KiB."""
-    return sum(-(-len(data) // 4096) * 4096 for data in files.values())
+def pages(folder):
+    """What the files of folder take in a tmpfs: whole pages of 4 KiB."""
+    return sum(-(-p.stat().st_size // 4096) * 4096 for p in Path(folder).rglob("*") if p.is_file())
 
 
 @pytest.fixture
@@ -168,7 +164,7 @@ def test_a_full_disk_leaves_build_dist_as_it_was_and_says_so_in_one_line(tree, m
     kept = tree["work"] / "kept"
     if present and not kept.exists():
         shutil.copytree(final(tree), kept / final(tree).name, symlinks=True)
-    size = int(pages(made) * (share + (1 if present else 0)))
+    size = int(pages(final(tree)) * (share + (1 if present else 0)))
     tmpfs(size, kept / final(tree).name if present else None)
     status, said = release(tree)
     last = said.rstrip("\n").split("\n")[-1]
@@ -209,14 +205,14 @@ def test_a_late_refusal_leaves_the_release_and_the_previous_one(tree, made):
     # new ones, byte for byte, but its .rpm files were signed at another time
     previous = tree["work"] / "previous"
     shutil.copytree(final(tree), previous)
-    before = snapshot(previous)
+    before = contents(previous)
     status, said = release(tree, "--previous", previous)
     last = said.rstrip("\n").split("\n")[-1]
     assert status == 1 and re.match(r"tools/release: the repository holds daydate-[^ ]+\.x86_64\.rpm already, "
                                     r"with other bytes: give the new package another version", last), \
         "a previous .rpm of the same name, other bytes: status %d, last line %r\n%s" % (status, last, said[-3000:])
     as_it_was(tree, made, said)
-    assert snapshot(previous) == before, "the previous release changed"
+    assert contents(previous) == before, "the previous release changed"
 
 
 def test_a_repository_that_createrepo_c_left_broken_is_not_published(tree, made, tmp_path):
