@@ -76,7 +76,7 @@ if(DAYDATE_LINKER_MAP)
           "arch;${architecture}"
           "contact;${DAYDATE_CONTACT}" "homepage;${DAYDATE_HOMEPAGE}"
           "released;${released}" "offer_until;${offer_until}"
-          "license;${PROJECT_SOURCE_DIR}/LICENSE" "texts;${PROJECT_SOURCE_DIR}/licenses"
+          "license;${PROJECT_SOURCE_DIR}/LICENSE" "texts;${PROJECT_SOURCE_DIR}/data/texts"
           "build_dir;${PROJECT_BINARY_DIR}" "sysroot;${DAYDATE_SYSROOT}"
           "cross_runtime_of;${DAYDATE_CROSS_RUNTIME_OF}"
           "cross_runtime_released;${DAYDATE_CROSS_RUNTIME_RELEASED}"
@@ -123,7 +123,7 @@ elseif(DAYDATE_LINKER_MAP)
   if(WASI)
     list(APPEND outputs package.json)
   endif()
-  file(GLOB texts ${PROJECT_SOURCE_DIR}/licenses/*)
+  file(GLOB texts ${PROJECT_SOURCE_DIR}/data/texts/LICENSE.*)
   set(notices_outputs)
   foreach(output IN LISTS outputs)
     cmake_path(GET output FILENAME name)

@@ -11,9 +11,9 @@ is the body's); outside Debian, the files that are its own (files); the
 licence, as an SPDX expression (spdx: the .rpm's License and the SBOM join
 them) and as a Debian copyright file names it (dep5, and common: its text in
 /usr/share/common-licenses); the holders (copyright); what the licence asks
-of whoever passes the program on (asks); the texts that travel with it (in
-licenses/), where Debian does not keep them in /usr/share/common-licenses,
-exceptions included (texts); whether its source must be named (Built-Using)
+of whoever passes the program on (asks); the texts that travel with it, by
+name (texts: the text NAME is data/texts/LICENSE.NAME), where Debian does not
+keep them in /usr/share/common-licenses, exceptions included; whether its source must be named (Built-Using)
 and offered in writing (LGPL-2.1 section 6(c)) (source_needed); and the
 names under which an .rpm says it bundles the body where it is linked in
 from an archive (bundled: Provides: bundled(NAME) = VERSION). A part of a
@@ -66,8 +66,15 @@ DAYDATE_DEP5 = _DAYDATE["dep5"]
 
 
 def texts():
-    """Every licence text in licenses/ that travels with some body of code."""
+    """The name of every licence text that travels with some body of code."""
     return list(dict.fromkeys(t for body in BODIES.values() for t in body["texts"]))
+
+
+def text_file(name):
+    """The file, in the folder of texts (data/texts), of the text of that
+    name. A licence file is named LICENSE, so REUSE counts it as none of the
+    tree's own files."""
+    return "LICENSE." + name
 
 
 def expression(keys):

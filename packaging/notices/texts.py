@@ -133,7 +133,7 @@ but the publisher is bound to keep them:
 
 
 def _read_text(config, name):
-    with open(os.path.join(config["texts"], name), encoding="utf-8", newline="") as f:
+    with open(os.path.join(config["texts"], licences.text_file(name)), encoding="utf-8", newline="") as f:
         return f.read()
 
 

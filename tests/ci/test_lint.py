@@ -1,18 +1,19 @@
 # SPDX-License-Identifier: MIT
 
-"""The tree's own lint: its scripts, its licences, its documents and the
-lists that must agree (the presets with the table of targets, the checks'
-tools with the list of packages, cpack's variables with the package
+"""The tree's own lint: its scripts, its licences, its paths, its documents
+and the lists that must agree (the presets with the table of targets, the
+checks' tools with the list of packages, cpack's variables with the package
 scripts, the hardening flags with the configure's messages)."""
 
 import ast
-import filecmp
 import json
 import os
 import re
 import subprocess
 import sys
 from pathlib import Path
+
+import pytest
 
 from debian.copyright import Copyright
 
@@ -269,30 +270,83 @@ def test_reuse_lint_passes():
         "reuse lint passes, but does not count every file as licensed:\n" + done.stdout
 
 
-def test_licenses_links_to_the_texts_that_license_and_licenses_hold():
-    # a text in LICENSES/ that LICENSE or licenses/ holds too is a link to it, not a copy
-    others = [Path("LICENSE"), *sorted(Path("licenses").iterdir())]
-    copies = ["%s = %s" % (text, other) for text in sorted(Path("LICENSES").iterdir()) if not text.is_symlink()
-              for other in others if filecmp.cmp(text, other, shallow=False)]
-    assert not copies, "LICENSES/ copies texts that LICENSE or licenses/ hold: " + ", ".join(copies)
-
-
-def test_licenses_names_daydates_licence_by_its_spdx_id():
+def test_licenses_holds_daydates_licence_by_its_spdx_id_as_license_gives_it():
+    # REUSE's text of the tree's licence: LICENSE, but for the copyright,
+    # which LICENSE alone gives
+    need_package("python3-debian")
     spdx = read_json("data/licences.json")["daydate"]["spdx"]
     text = Path("LICENSES") / (spdx + ".txt")
-    assert text.resolve() == Path("LICENSE").resolve(), "%s is %s, not LICENSE" % (
-        text, text.resolve() if text.exists() else "missing")
+    expected = Path("LICENSE").read_text(encoding="utf-8").replace(
+        own_licence(TREE)["copyright"], "<year> <copyright holders>", 1)
+    assert text.is_file() and text.read_text(encoding="utf-8") == expected, \
+        "%s is not LICENSE with <year> <copyright holders> for its copyright" % text
 
 
-def test_reuse_lint_catches_a_file_under_a_licence_that_the_tree_lacks(work):
+@pytest.mark.parametrize("path, copy_of, said", [
     # a new file without a header is the tree's own, under .reuse/dep5's
     # Files: *; one that names a licence of its own needs that licence's text
+    ("new-file", None, r"^\* Missing licenses: GPL-3\.0-only$"),
+    ("LICENSES/MIT.txt", "", r"^\* Missing licenses: MIT$"),
+    # LICENSES/ holds the licences of the tree's files and no other: the
+    # texts of others stay in data/texts
+    ("LICENSES/LGPL-2.1-or-later.txt", "data/texts/LICENSE.LGPL-2.1", r"^\* Unused licenses: LGPL-2\.1-or-later$"),
+])
+def test_reuse_lint_catches_a_licence_missing_or_unused(work, path, copy_of, said):
     need("reuse")
     tree = clone(work, "reuse")
-    (tree / "new-file").write_text("# SPDX-License-Identifier: GPL-3.0-only\na new file\n")
-    said = fails("reuse", "--root", tree, "lint")
-    assert re.search(r"^\* Missing licenses: GPL-3\.0-only$", said, re.M), \
-        "reuse lint does not name GPL-3.0-only, new-file's, as missing:\n" + said
+    if copy_of is None:
+        (tree / path).write_text("# SPDX-License-Identifier: GPL-3.0-only\na new file\n")
+    elif copy_of:
+        (tree / path).write_bytes((tree / copy_of).read_bytes())
+    else:
+        (tree / path).unlink()
+    found = fails("reuse", "--root", tree, "lint")
+    assert re.search(said, found, re.M), "reuse lint, with %s changed, does not say %s:\n%s" % (path, said, found)
+
+
+# --- paths that every checkout keeps as they are
+
+def case_clashes(paths):
+    """Each group of paths, folders among them, that differ only by case,
+    and so are one path where names are not told apart by case (Windows,
+    macOS)."""
+    spellings = {}
+    for path in paths:
+        parts = path.split("/")
+        for n in range(1, len(parts) + 1):
+            name = "/".join(parts[:n])
+            spellings.setdefault(name.casefold(), set()).add(name)
+    return sorted(sorted(names) for names in spellings.values() if len(names) > 1)
+
+
+def tracked_links(root="."):
+    """The tracked files of root that git keeps as symbolic links, which a
+    checkout on Windows makes into files that hold a path."""
+    listing = run("git", "-C", root, "ls-files", "--stage", "-z")
+    return [entry.split("\t", 1)[1] for entry in listing.split("\0") if entry.startswith("120000 ")]
+
+
+def test_no_two_tracked_paths_differ_only_by_case():
+    found = case_clashes(tracked())
+    assert not found, "tracked paths that differ only by case: %s" % found
+
+
+def test_a_file_or_folder_that_differs_only_by_case_is_caught():
+    found = case_clashes(tracked() + ["licenses/MIT.txt", "readme.md"])
+    assert found == [["LICENSES", "licenses"], ["LICENSES/MIT.txt", "licenses/MIT.txt"],
+                     ["README.md", "readme.md"]], found
+
+
+def test_no_tracked_file_is_a_symbolic_link():
+    found = tracked_links()
+    assert not found, "tracked symbolic links: %s" % " ".join(found)
+
+
+def test_a_tracked_symbolic_link_is_caught(work):
+    tree = clone(work, "link")
+    (tree / "LICENSES" / "Expat.txt").symlink_to("../LICENSE")
+    run("git", "-C", tree, "add", "LICENSES/Expat.txt")
+    assert tracked_links(tree) == ["LICENSES/Expat.txt"], tracked_links(tree)
 
 
 # --- the copyright of the tree's own files, from LICENSE alone
@@ -364,15 +418,6 @@ def test_a_file_that_states_an_old_year_is_caught(work):
     (tree / "other.py").write_text("# SPDX-FileCopyrightText: 2025 Someone Else\n")
     found = other_copyrights(tree, ["old.py", "other.py"], own["holder"], own["years"])
     assert found == ["old.py:1: SPDX-FileCopyrightText: 2025 %s" % own["holder"]], found
-
-
-def test_reuse_lint_catches_a_licence_whose_text_is_missing(work):
-    need("reuse")
-    tree = clone(work, "reuse")
-    (tree / "LICENSES" / "ZPL-2.1.txt").unlink()
-    said = fails("reuse", "--root", tree, "lint")
-    assert re.search(r"^\* Missing licenses: ZPL-2\.1$", said, re.M), \
-        "reuse lint does not name ZPL-2.1 as missing:\n" + said
 
 
 # --- the README

@@ -74,9 +74,9 @@ def test_sha256sums_covers_every_package_with_its_sum():
 def test_debian_copyright_is_machine_readable_with_every_licence_text_and_body(copyright):
     need_package("python3-debian")
     run(HERE / "check-copyright", copyright,
-        "--text", "GPL-3+ with GCC-Runtime-Library-3.1 exception=licenses/GCC-exception-3.1",
-        "--text", "LGPL-2.1+ with unlimited link exception=licenses/LGPL-unlimited-link-exception",
-        "--text", "GPL-2+ with GCC-Linking-2.0 exception=licenses/GCC-exception-2.0",
+        "--text", "GPL-3+ with GCC-Runtime-Library-3.1 exception=data/texts/LICENSE.GCC-exception-3.1",
+        "--text", "LGPL-2.1+ with unlimited link exception=data/texts/LICENSE.LGPL-unlimited-link-exception",
+        "--text", "GPL-2+ with GCC-Linking-2.0 exception=data/texts/LICENSE.GCC-exception-2.0",
         "The GNU C Library (glibc)", "The GCC runtime libraries", "The soft-float routines of libgcc",
         "The C++ demangler of libiberty")
 

@@ -31,7 +31,7 @@ def config(tmp_path):
     return {"name": "daydate", "version": "1.0.0", "arch": "amd64",
             "contact": "A Publisher <a@example.invalid>", "homepage": "https://example.invalid/",
             "released": "22 December 2026", "offer_until": "22 December 2029",
-            "license": os.path.join(TREE, "LICENSE"), "texts": os.path.join(TREE, "licenses"),
+            "license": os.path.join(TREE, "LICENSE"), "texts": os.path.join(TREE, "data", "texts"),
             "build_dir": str(tmp_path / "build"), "sysroot": "", "cross_runtime_of": "",
             "cross_runtime_released": "", "compiler_version": "12.2.0",
             "npm_manifest": os.path.join(TREE, "wasi", "package.json.in"),

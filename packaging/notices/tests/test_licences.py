@@ -20,10 +20,17 @@ def test_each_body_has_a_valid_spdx_expression_and_its_texts(key):
     unknown = [s for s in licensing.unknown_license_keys(parsed) if not s.startswith("LicenseRef-")]
     assert not unknown, "%s names licences SPDX does not know: %s" % (key, unknown)
     for text in body["texts"]:
-        assert os.path.isfile(os.path.join(TREE, "licenses", text)), "licenses/%s is missing" % text
+        path = os.path.join("data", "texts", licences.text_file(text))
+        assert os.path.isfile(os.path.join(TREE, path)), "%s is missing" % path
     assert body["part_of"] in [""] + list(licences.BODIES)
     # a part of a body has no files or source package of its own
     assert not body["part_of"] or not (body["files"] or body["debian"])
+
+
+def test_the_folder_of_texts_holds_the_texts_that_the_table_names_and_no_other():
+    found = sorted(os.listdir(os.path.join(TREE, "data", "texts")))
+    assert found == sorted(map(licences.text_file, licences.texts())), \
+        "data/texts holds %s; data/licences.json names %s" % (found, licences.texts())
 
 
 @pytest.mark.parametrize("keys, expected", [
