@@ -13,16 +13,17 @@ them) and as a Debian copyright file names it (dep5, and common: its text in
 /usr/share/common-licenses); the holders (copyright); what the licence asks
 of whoever passes the program on (asks); the texts that travel with it, by
 name (texts: the text NAME is data/texts/LICENSE.NAME), where Debian does not
-keep them in /usr/share/common-licenses, exceptions included; whether its source must be named (Built-Using)
-and offered in writing (LGPL-2.1 section 6(c)) (source_needed); and the
-names under which an .rpm says it bundles the body where it is linked in
-from an archive (bundled: Provides: bundled(NAME) = VERSION). A part of a
-body under terms of its own (part_of: the body) has no files or Debian
-source package of its own: data/members.txt gives it the members of the
-body's archives that are its, and it comes from the body's packages and
-source. A body like another (like: the other) takes from it each field that
-it does not give itself. A text of several lines (asks) is a list of its
-lines; comment says why a row is as it is, for whoever reads the table.
+keep them in /usr/share/common-licenses, exceptions included; whether its
+source must be named (Built-Using) and offered in writing (LGPL-2.1 section
+6(c)) (source_needed); and the names under which an .rpm says it bundles the
+body where it is linked in from an archive (bundled: Provides: bundled(NAME)
+= VERSION). A part of a body under terms of its own (part_of: the body) has
+no files or Debian source package of its own: data/members.txt gives it the
+members of the body's archives that are its, and it comes from the body's
+packages and source. A body like another (like: the other) takes from it
+each field that it does not give itself. A text of several lines (asks) is a
+list of its lines; comment says why a row is as it is, for whoever reads the
+table.
 
 Outside Debian a file goes to the last body whose files it matches; a file
 of a Debian package goes to the body of its source package, and where

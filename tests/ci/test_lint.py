@@ -282,24 +282,24 @@ def test_licenses_holds_daydates_licence_by_its_spdx_id_as_license_gives_it():
         "%s is not LICENSE with <year> <copyright holders> for its copyright" % text
 
 
-@pytest.mark.parametrize("path, copy_of, said", [
+@pytest.mark.parametrize("path, text, said", [
     # a new file without a header is the tree's own, under .reuse/dep5's
     # Files: *; one that names a licence of its own needs that licence's text
-    ("new-file", None, r"^\* Missing licenses: GPL-3\.0-only$"),
-    ("LICENSES/MIT.txt", "", r"^\* Missing licenses: MIT$"),
+    ("new-file", "# SPDX-License-Identifier: GPL-3.0-only\na new file\n", r"^\* Missing licenses: GPL-3\.0-only$"),
+    # (no text: the file is removed)
+    ("LICENSES/MIT.txt", None, r"^\* Missing licenses: MIT$"),
     # LICENSES/ holds the licences of the tree's files and no other: the
     # texts of others stay in data/texts
-    ("LICENSES/LGPL-2.1-or-later.txt", "data/texts/LICENSE.LGPL-2.1", r"^\* Unused licenses: LGPL-2\.1-or-later$"),
+    ("LICENSES/LGPL-2.1-or-later.txt", (TREE / "data/texts/LICENSE.LGPL-2.1").read_text(encoding="utf-8"),
+     r"^\* Unused licenses: LGPL-2\.1-or-later$"),
 ])
-def test_reuse_lint_catches_a_licence_missing_or_unused(work, path, copy_of, said):
+def test_reuse_lint_catches_a_licence_missing_or_unused(work, path, text, said):
     need("reuse")
     tree = clone(work, "reuse")
-    if copy_of is None:
-        (tree / path).write_text("# SPDX-License-Identifier: GPL-3.0-only\na new file\n")
-    elif copy_of:
-        (tree / path).write_bytes((tree / copy_of).read_bytes())
-    else:
+    if text is None:
         (tree / path).unlink()
+    else:
+        (tree / path).write_text(text, encoding="utf-8")
     found = fails("reuse", "--root", tree, "lint")
     assert re.search(said, found, re.M), "reuse lint, with %s changed, does not say %s:\n%s" % (path, said, found)
 
